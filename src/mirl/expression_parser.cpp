@@ -1,0 +1,185 @@
+#include "mirl/expression_parser.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "mirl/errors.h"
+#include "mirl/library.h"
+#include "mirl/text.h"
+
+namespace mirl {
+namespace {
+
+using enum TokenType;
+using syntax::Expression;
+
+// A higher precedence binds tighter; a token that is no operator has none.
+int PrecedenceOf(TokenType type) {
+  switch (type) {
+    case Not:
+    case UnaryMinus: return 30;
+    case Multiply:
+    case Divide: return 20;
+    case Add:
+    case Minus: return 15;
+    case GreaterThan:
+    case GreaterThanOrEqualTo:
+    case LessThan:
+    case LessThanOrEqualTo: return 10;
+    case EqualTo:
+    case NotEqualTo:
+    case EqualToOrAssign: return 5;
+    case And: return 4;
+    case Or: return 3;
+    case Xor: return 2;
+    default: return 0;
+  }
+}
+
+bool IsOperator(TokenType type) { return PrecedenceOf(type) > 0; }
+bool IsUnary(TokenType type) { return type == Not || type == UnaryMinus; }
+
+[[noreturn]] void Fail(const Token& at, std::string_view problem) {
+  TokenReader::Fail(at, fmt::format("Error parsing expression: {}", problem));
+}
+
+Expression BuildValue(const Token& token) {
+  switch (token.type) {
+    case Number:
+      if (const auto number = text::ParseNumber(token.value)) {
+        return {.value = static_cast<float>(*number)};
+      }
+      Fail(token, "the number is out of range");
+    case String: return {.value = token.value};
+    case True: return {.value = true};
+    case False: return {.value = false};
+    case Null: return {};
+    case Variable: return {.type = Expression::Type::Variable, .value = token.value};
+    default: TokenReader::Fail(token, fmt::format("Invalid token type {}", NameOf(token.type)));
+  }
+}
+
+}  // namespace
+
+Expression ExpressionParser::Parse(TokenReader& reader, const Library& library) {
+  ExpressionParser parser(reader, library);
+  while (parser.ReadToken()) {
+  }
+  while (!parser._operators.empty()) parser.OutputTopOperator();
+  return parser.BuildTree();
+}
+
+bool ExpressionParser::ReadToken() {
+  const Token& token = _reader.Peek();
+  switch (token.type) {
+    case Number:
+    case String:
+    case Variable:
+    case True:
+    case False:
+    case Null: _output.push_back({&_reader.ExpectSymbol(), token.type}); break;
+    case Identifier: _operators.push_back({&_reader.ExpectSymbol(), Identifier}); [[fallthrough]];
+    case LeftParen:
+      _operators.push_back({&_reader.ExpectSymbol(LeftParen), LeftParen});
+      _last = LeftParen;
+      return true;
+    case Comma: NextParameter(_reader.ExpectSymbol()); break;
+    case RightParen: CloseParenthesis(_reader.ExpectSymbol()); break;
+    default:
+      if (!IsOperator(token.type)) return false;
+      PushOperator(_reader.ExpectSymbol());
+  }
+  _last = token.type;
+  return true;
+}
+
+void ExpressionParser::PushOperator(const Token& token) {
+  TokenType type = token.type == EqualToOrAssign ? EqualTo : token.type;
+  if (type == Minus && (_last == LeftParen || _last == Comma || IsOperator(_last))) {
+    type = UnaryMinus;
+  }
+  // The unary operators bind tightest and to the right, so nothing is output ahead of them.
+  while (!IsUnary(type) && !_operators.empty() &&
+         PrecedenceOf(type) <= PrecedenceOf(_operators.back().type)) {
+    OutputTopOperator();
+  }
+  _operators.push_back({&token, type});
+}
+
+void ExpressionParser::NextParameter(const Token& comma) {
+  OutputUpToParenthesis(comma);
+  if (_reader.NextSymbolIs(RightParen) || _reader.NextSymbolIs(Comma)) {
+    TokenReader::Fail(_reader.Peek(), "Expected expression");
+  }
+  if (_operators.size() < 2 || _operators.end()[-2].type != Identifier) {
+    TokenReader::Fail(comma, "Expression parser got confused dealing with a function");
+  }
+  ++_operators.end()[-2].parameterCount;
+}
+
+void ExpressionParser::CloseParenthesis(const Token& parenthesis) {
+  OutputUpToParenthesis(parenthesis);
+  _operators.pop_back();
+  if (_operators.empty() || _operators.back().type != Identifier) return;
+  if (_last != LeftParen) ++_operators.back().parameterCount;
+  OutputTopOperator();
+}
+
+void ExpressionParser::OutputUpToParenthesis(const Token& at) {
+  while (!_operators.empty() && _operators.back().type != LeftParen) OutputTopOperator();
+  if (_operators.empty()) Fail(at, "unbalanced parentheses");
+}
+
+void ExpressionParser::OutputTopOperator() {
+  _output.push_back(_operators.back());
+  _operators.pop_back();
+}
+
+Expression ExpressionParser::BuildTree() const {
+  if (_output.empty()) {
+    throw ParseException(fmt::format("Error parsing expression: no expression found! (line {})",
+                                     _reader.Peek().lineNumber));
+  }
+  std::vector<Expression> stack;
+  for (const Item& item : _output) {
+    const bool call = IsOperator(item.type) || item.type == Identifier;
+    stack.push_back(call ? BuildCall(item, stack) : BuildValue(*item.token));
+  }
+  if (stack.size() != 1) {
+    TokenReader::Fail(*_output.front().token,
+                      "Error parsing expression (stack did not reduce correctly)");
+  }
+  return std::move(stack.front());
+}
+
+Expression ExpressionParser::BuildCall(const Item& item, std::vector<Expression>& stack) const {
+  const Token& token = *item.token;
+  const bool named = item.type == Identifier;
+  const std::string_view name = named ? std::string_view(token.value) : NameOf(item.type);
+  const int count = named ? item.parameterCount : IsUnary(item.type) ? 1 : 2;
+  if (!_library.FunctionExists(name)) {
+    throw MirlException(
+        fmt::format("{} is not a valid function (line {})", name, token.lineNumber));
+  }
+  const FunctionInfo& function = _library.GetFunction(name);
+  if (!function.IsParameterCountCorrect(count)) {
+    Fail(token,
+         fmt::format("Unsupported number of parameters for function {} (expected {}, got {})", name,
+                     function.paramCount, count));
+  }
+  if (std::ssize(stack) < count) {
+    Fail(token,
+         fmt::format("not enough arguments for {} {}", named ? "function" : "operator", name));
+  }
+
+  Expression call{.type = Expression::Type::FunctionCall, .function = &function};
+  call.parameters.assign(std::move_iterator(stack.end() - count), std::move_iterator(stack.end()));
+  stack.resize(stack.size() - count);
+  for (const Expression& parameter : call.parameters) {
+    call.depth = std::max(call.depth, parameter.depth + 1);
+  }
+  if (call.depth > MAX_NESTING) Fail(token, "it is nested too deeply");
+  return call;
+}
+
+}  // namespace mirl

@@ -1,0 +1,136 @@
+#include "mirl/lexer.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "mirl/errors.h"
+#include "mirl/text.h"
+
+namespace mirl {
+namespace {
+
+constexpr std::string_view LINE_COMMENT = "//";
+
+std::string WithoutTabsAndReturns(std::string_view source) {
+  std::string prepared;
+  prepared.reserve(source.size());
+  for (const char c : source) {
+    if (c == '\t') {
+      prepared += "    ";
+    } else if (c != '\r') {
+      prepared += c;
+    }
+  }
+  return prepared;
+}
+
+std::string Unquote(std::string_view quoted) {
+  std::string value;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    if (quoted[i] == '\\' && (quoted[i + 1] == '\\' || quoted[i + 1] == '"')) ++i;
+    value += quoted[i];
+  }
+  return value;
+}
+
+std::string ExpectedTokensFromState(LexerState state) {
+  const auto rules = RulesOf(state);
+  std::string message = "Expected ";
+  for (const TokenRule& rule : rules.first(rules.size() - 1)) {
+    message += fmt::format("{}, ", NameOf(rule.type));
+  }
+  return fmt::format("{}or {}", message, NameOf(rules.back().type));
+}
+
+}  // namespace
+
+TokenList Lexer::Tokenise(std::string_view source) {
+  const std::string prepared = WithoutTabsAndReturns(source);
+  Lexer lexer;
+  for (size_t start = 0; start <= prepared.size();) {
+    const size_t end = std::min(prepared.find('\n', start), prepared.size());
+    lexer.TokeniseLine(std::string_view(prepared).substr(start, end - start));
+    start = end + 1;
+  }
+  // A last empty line closes every level that is still open.
+  lexer.TokeniseLine("");
+  lexer._tokens.push_back({TokenType::EndOfInput, lexer._lineNumber + 1});
+  return std::move(lexer._tokens);
+}
+
+void Lexer::TokeniseLine(std::string_view line) {
+  _line = line;
+  ++_lineNumber;
+  _firstTokenOfLine = _tokens.size();
+  _position = _column = 0;
+  MoveTo(text::LeadingSpace(line));
+  _indentation = _column;
+  _textStart = _position;
+  TrackIndentation();
+  while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {
+    ReadToken();
+    MoveTo(_position + text::LeadingSpace(line.substr(_position)));
+  }
+}
+
+void Lexer::TrackIndentation() {
+  const int level = _indentationStack.back().indentation;
+  if (_shouldTrackNextIndentation && _indentation > level) {
+    _indentationStack.push_back({_indentation, true});
+    _tokens.push_back(
+        {TokenType::Indent, _lineNumber, level, std::string(_indentation - level, ' ')});
+    _shouldTrackNextIndentation = false;
+  }
+  while (_indentation < _indentationStack.back().indentation) {
+    if (_indentationStack.back().tracked) _tokens.push_back({TokenType::Dedent, _lineNumber});
+    _indentationStack.pop_back();
+  }
+}
+
+void Lexer::ReadToken() {
+  for (const TokenRule& rule : RulesOf(_state)) {
+    const size_t length = MatchLength(rule.type, _state, _line.substr(_position));
+    if (length == 0) continue;
+    Emit(rule.type, _position + length);
+    if (rule.entersState) EnterState(*rule.entersState);
+    return;
+  }
+  Fail(ExpectedTokensFromState(_state));
+}
+
+void Lexer::Emit(TokenType type, size_t end) {
+  const size_t start = type == TokenType::Text ? StartOfText() : _position;
+  const std::string_view value = _line.substr(start, end - start);
+  MoveTo(end);
+  _tokens.push_back({type, _lineNumber, _column,
+                     type == TokenType::String ? Unquote(value) : std::string(value)});
+  if (type != TokenType::Identifier) _textStart = end;
+}
+
+// Text takes in the identifiers and spaces before it, which makes one token of "wait 2".
+size_t Lexer::StartOfText() {
+  while (_tokens.size() > _firstTokenOfLine && _tokens.back().type == TokenType::Identifier) {
+    _tokens.pop_back();
+    if (_tokens.size() == _firstTokenOfLine) Fail("A command must begin on the line of its <<");
+  }
+  return _textStart;
+}
+
+void Lexer::EnterState(LexerState state) {
+  _state = state;
+  if (state == LexerState::ShortcutOption) _shouldTrackNextIndentation = true;
+  if (_shouldTrackNextIndentation && _indentationStack.back().indentation < _indentation) {
+    _indentationStack.push_back({_indentation, false});
+  }
+}
+
+void Lexer::MoveTo(size_t position) {
+  _column += text::Width(_line.substr(_position, position - _position));
+  _position = position;
+}
+
+void Lexer::Fail(std::string_view message) const {
+  throw TokeniserException(fmt::format("{}:{}: {}", _lineNumber, _column, message));
+}
+
+}  // namespace mirl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "mirl/token.h"
+
+namespace mirl {
+
+// The state of the lexer decides which rules are tried, and in which order.
+enum class LexerState {
+  Base,
+  ShortcutOption,
+  Command,
+  CommandOrExpression,
+  Assignment,
+  Expression,
+  Link,
+  LinkDestination,
+};
+
+struct TokenRule {
+  TokenType type;
+  std::optional<LexerState> entersState = {};
+  bool delimitsText = false;  // Free text in this state ends where this token begins.
+};
+
+std::span<const TokenRule> RulesOf(LexerState state);
+
+// How many bytes at the start of `rest`, which is not empty, make a token of this type; else 0.
+size_t MatchLength(TokenType type, LexerState state, std::string_view rest);
+
+}  // namespace mirl

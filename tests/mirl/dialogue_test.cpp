@@ -1,0 +1,121 @@
+#include "mirl/dialogue.h"
+
+#include <gmock/gmock.h>
+
+#include "mirl/errors.h"
+#include "mirl/json_parser.h"
+#include "mirl/lexer.h"
+
+namespace mirl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  while (times-- > 0) text += piece;
+  return text;
+}
+
+class DialogueTest : public testing::Test {
+protected:
+  // Gives whatever the load threw or logged.
+  std::string Load(std::string_view script) {
+    errors.clear();
+    try {
+      dialogue.LoadString(script, "f");
+    } catch (const MirlException& error) {
+      return error.what();
+    }
+    return errors;
+  }
+
+  std::string errors;
+  VariableStorage variables;
+  Dialogue dialogue{variables, [](const auto&) {}, [this](const auto& error) { errors += error; }};
+};
+
+TEST(Lexer, ReportsTokensWithTheirPlaces) {
+  std::vector<std::string> tokens;
+  for (const Token& token : Lexer::Tokenise("-> Sí\r\n\t<<wait 2>>\n<<if $x-1>>")) {
+    tokens.push_back(token.ToString());
+  }
+  EXPECT_THAT(tokens,
+              ElementsAre("ShortcutOption (->) at 1:2", "Text ( Sí) at 1:5", "Indent (    ) at 2:0",
+                          "BeginCommand (<<) at 2:6", "Text (wait 2) at 2:12",
+                          "EndCommand (>>) at 2:14", "Dedent at 3:0", "BeginCommand (<<) at 3:2",
+                          "If (if) at 3:4", "Variable ($x) at 3:7", "Number (-1) at 3:9",
+                          "EndCommand (>>) at 3:11", "EndOfInput at 5:0"));
+}
+
+TEST(JsonParser, ReadsValuesAndEscapes) {
+  const auto wrapper = Json::JsonParser::FromJson(
+      R"( [true, null, -1.5e1, "\u0041\b\r\/\n\ud83d\udc26", "never closed )");
+  const auto& values = std::get<Json::Array>(wrapper.at(0).value);
+  ASSERT_EQ(values.size(), 5u);
+  EXPECT_TRUE(std::get<bool>(values[0]));
+  EXPECT_EQ(std::get<double>(values[2]), -15);
+  EXPECT_EQ(std::get<std::string>(values[3]), "A/\n🐦");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(values[4]));
+}
+
+TEST_F(DialogueTest, FilesAccumulateAndKeepRawText) {
+  EXPECT_EQ(Load(R"([{"Title": "A", "TAGS": "rawText x", "Body": "Hi", "position": {"x": 1}}])"),
+            "");
+  EXPECT_EQ(Load(R"({"more": [{"title": "B", "tags": null, "body": "Ho"}]})"), "");
+  EXPECT_EQ(*dialogue.GetProgram()->GetTextForNode("A"), "Hi");
+  EXPECT_TRUE(dialogue.GetProgram()->FindNode("B"));
+  EXPECT_FALSE(dialogue.GetProgram()->GetTextForNode("B"));
+}
+
+TEST_F(DialogueTest, ABadFileGivesAMessageAndLeavesTheProgram) {
+  ASSERT_EQ(Load("//\nHello"), "");
+  const std::string node = R"({"title": "A", "tags": "", "body": "Hi"})";
+  const std::pair<std::string, std::string> cases[] = {
+      {" // not at the start", "JSON must begin with an object or array"},
+      {"", "JSON must begin with an object or array"},
+      {"[1]", "didn't match the data layout"},
+      {"[null]", "In file f: Node 1 is null"},
+      {"[1.2.3]", "Value '1.2.3' was not a valid JSON number"},
+      {R"([{"é" 1}])", "parsing a value pair at index 6."},
+      {R"([{"a": 1, "A": 2}])", "is repeated"},
+      {node, "is not a list of nodes"},
+      {"[" + node + R"(, {"title": "B", "body": ""}])", "Node 2 has no \"tags\""},
+      {"[" + node + node + "]",
+       "In file f: Error reading node A: Attempted to load a node called A"},
+      {"//\nAgain", "This program already contains a node named Start"},
+      {Repeat("[", 100'000), "nested too deeply"},
+      {Repeat(" ", 1'000'000) + "[?]", "parsing an array at index 1000001."},
+      {"//\n" + Repeat("<<if 1>>", 100'000), "nested too deeply"},
+      {"//\n<<if " + Repeat("1 + ", 100'000) + "1>>", "nested too deeply"},
+      {"//\n<<if " + Repeat("(", 100'000) + "1>>", "Invalid token type LeftParen"},
+  };
+  for (const auto& [script, message] : cases) {
+    EXPECT_THAT(Load(script), HasSubstr(message));
+    ASSERT_EQ(dialogue.GetProgram()->Nodes().size(), 1u) << message;
+  }
+  EXPECT_EQ(std::get<LineResult>(*dialogue.Run()->Next()).line.text, "Hello");
+}
+
+TEST_F(DialogueTest, ResultsCarryKeysAndPeeksSeeWhatFollows) {
+  ASSERT_EQ(Load("//\nOne\n<<go>>\nTwo\n-> [auto] A\nThree\n-> B\n-> C"), "");
+  const auto run = dialogue.Run();
+  EXPECT_EQ(std::get<LineResult>(*run->Next()).line.key, "Start_2");
+  EXPECT_TRUE(dialogue.PeekNextOperationIsCommand());
+  run->Next();
+  run->Next();
+  EXPECT_FALSE(dialogue.PeekNextOperationIsOptionChoice());
+  std::get<OptionSetResult>(*run->Next()).setSelectedOptionDelegate(0);
+  run->Next();
+  EXPECT_TRUE(dialogue.PeekNextOperationIsOptionChoice());
+
+  const auto set = std::get<OptionSetResult>(*run->Next());
+  EXPECT_THAT(set.options.optionKeys, ElementsAre("Start_7", "Start_8"));
+  EXPECT_THROW(set.setSelectedOptionDelegate(2), MirlException);
+  EXPECT_FALSE(run->Next());
+  EXPECT_THAT(errors, HasSubstr("Still waiting on option selection"));
+}
+
+}  // namespace
+}  // namespace mirl

@@ -1,0 +1,94 @@
+// mirl: compiles a dialogue script, or plays one of its nodes in the terminal.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "mirl/dialogue.h"
+#include "mirl/errors.h"
+#include "mirl/transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TAGS_LINE = "// tags:";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw mirl::MirlException("Cannot read " + path.string());
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+// The tags line is a comment, so it can stay, and messages give the lines of the file itself.
+mirl::Loader::NodeInfo NodeFromSource(const fs::path& path, const std::string& source) {
+  const std::string firstLine = source.substr(0, source.find('\n'));
+  const bool tagged = firstLine.starts_with(TAGS_LINE);
+  return {path.stem().string(), source, tagged ? firstLine.substr(TAGS_LINE.size()) : ""};
+}
+
+void Load(mirl::Dialogue& dialogue, const fs::path& path) {
+  std::vector<mirl::Loader::NodeInfo> nodes;
+  if (fs::is_directory(path)) {
+    for (const fs::path& file : fs::directory_iterator(path)) {
+      if (file.extension() == ".mirl") nodes.push_back(NodeFromSource(file, ReadFile(file)));
+    }
+    std::ranges::sort(nodes, {}, &mirl::Loader::NodeInfo::title);
+  } else {
+    const std::string text = ReadFile(path);
+    const bool plainScript = text.starts_with("//") && !text.starts_with(TAGS_LINE);
+    if (path.extension() != ".mirl" || plainScript) return dialogue.LoadString(text, path.string());
+    nodes.push_back(NodeFromSource(path, text));
+  }
+  dialogue.LoadNodes(nodes, path.string());
+}
+
+std::string DefaultNode(const mirl::Program& program) {
+  return program.Nodes().size() == 1 ? program.Nodes()[0]->name : mirl::Dialogue::DEFAULT_START;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string file, node;
+  std::vector<int> choices;
+  CLI::App app("Compiles and plays Mirl dialogue scripts.");
+  app.require_subcommand(1);
+  CLI::App* check = app.add_subcommand("check", "Compile a script, and report the first fault");
+  CLI::App* run = app.add_subcommand("run", "Print the lines, options and commands of a node");
+  for (CLI::App* command : {check, run}) {
+    command->add_option("FILE", file, "A JSON node list, one .mirl node, or a folder of them")
+        ->required();
+  }
+  run->add_option("--node", node, "The node to start with (default: the only one, or Start)");
+  run->add_option("--choose", choices, "The options to take, as 1,0,...; option 0 after that")
+      ->delimiter(',')
+      ->allow_extra_args(false);
+  CLI11_PARSE(app, argc, argv);
+
+  bool failed = false;
+  const auto fail = [&](const std::string& message) {
+    const bool located = message.starts_with("In file ");
+    std::fflush(stdout);
+    fmt::print(stderr, "{}{}\n", located ? "" : "In file " + file + ": ", message);
+    failed = true;
+  };
+  mirl::VariableStorage variables;
+  mirl::Dialogue dialogue(variables, [](const std::string&) {}, fail);
+  try {
+    Load(dialogue, file);
+    if (*run && !failed) {
+      mirl::Transcribe(dialogue, node.empty() ? DefaultNode(*dialogue.GetProgram()) : node, choices,
+                       [](const std::string& row) { fmt::print("{}\n", row); });
+    }
+  } catch (const std::runtime_error& error) {
+    const std::string running = dialogue.CurrentNode();
+    fail((running.empty() ? "" : "Error running node " + running + ": ") + error.what());
+  }
+  return failed ? 1 : 0;
+}
