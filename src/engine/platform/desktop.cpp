@@ -1,0 +1,48 @@
+#include "engine/platform/desktop.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/time.h"
+
+namespace perch {
+
+void InstallWindow(App& app, const WindowOptions& options) {
+  app.Provide<Window>(OpenSdlWindow(options));
+}
+
+void InstallOffscreenWindow(App& app, glm::ivec2 size) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  InstallWindow(app, {.Size = size});
+}
+
+void InstallDesktop(App& app, const DesktopOptions& options) { InstallWindow(app, options.Window); }
+
+void RunMainLoop(App& app, std::optional<int> frames) {
+  using Steady = std::chrono::steady_clock;
+  constexpr auto STEP =
+      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Time::STEP));
+  // A slow machine draws less often, down to this many steps a frame; below that the game slows.
+  constexpr int MOST_STEPS = 10;
+
+  Window& window = app.Get<Window>();
+  auto due = Steady::now();
+  for (int drawn = 0; !app.Quitting() && drawn != frames;) {
+    std::this_thread::sleep_until(due);
+    window.PollEvents();
+    const auto now = Steady::now();
+    if (app.Paused()) {
+      due = now;
+      continue;
+    }
+    due = std::max(due, now - (MOST_STEPS - 1) * STEP);
+    for (due += STEP; due <= now && !app.Quitting(); due += STEP) app.Step();
+    app.Step(true);
+    // The last frame stays where a screenshot can read it.
+    if (++drawn != frames) window.Present();
+  }
+}
+
+}  // namespace perch

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/owner.h"
+#include "engine/async/ref.h"
+#include "engine/math/math.h"
+
+namespace perch {
+
+class Component;
+class SceneObject;
+
+// Builds a scene or a reusable object: it is given an empty object, and adds what belongs there.
+using Template = std::function<void(SceneObject&)>;
+
+// A node of a scene: a name and a transform, with the children and components that it owns. A scene
+// is simply the object at the top. Setters return the object, so that a builder can chain them.
+class SceneObject final : public Owner {
+public:
+  ~SceneObject() override;
+
+  std::string Name;
+  std::string Tag;
+
+  // From 0 to 31; cameras and ray casts pick layers by mask. A new child takes its parent's.
+  int Layer() const { return _layer; }
+  SceneObject& SetLayer(int layer);  // For its descendants too.
+
+  // Hierarchy.
+  SceneObject& AddChild(std::string name, Vec3 localPosition = {});
+  // Adds a child and builds it. Its components wake together, once it is whole.
+  SceneObject& Instantiate(std::string name, const Template& build);
+  SceneObject* Parent() const { return _parent; }
+  SceneObject& Root();
+  SceneObject& SetParent(SceneObject& parent, bool keepWorldTransform = true);
+  // Moves the object out of its scene, so that it survives scene changes.
+  void MakePersistent();
+  size_t ChildCount() const { return _children.size(); }
+  SceneObject& Child(size_t index) const { return *_children.at(index); }
+  size_t SiblingIndex() const;
+  void SetSiblingIndex(size_t index);  // Beyond the end means last.
+  // The first descendant of that name, depth first, or null.
+  SceneObject* FindChild(std::string_view name) const;
+  bool IsWithin(const SceneObject& ancestor) const;  // Or is that object itself.
+
+  bool Active() const { return _active; }
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
+  SceneObject& SetActive(bool active);
+
+  // Destroys the object and all below it at the end of the step, or of a later one.
+  void Destroy();
+  void Destroy(float afterSeconds);
+  bool Doomed() const { return _doomed; }
+
+  // Components. Outside a scene's or template's builder, a new one wakes at once.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  // Lets the settings be given in braces: Add<Egg>({.moveSpeed = 1.4f}, audio).
+  template <class T, class... Args>
+  T& Add(typename T::Settings&& settings, Args&&... args) {
+    return static_cast<T&>(
+        Attach(std::make_unique<T>(std::move(settings), std::forward<Args>(args)...)));
+  }
+
+  // These give null when there is none. T may be any class that a component derives from.
+  template <class T>
+  T* Get() const {
+    for (const auto& component : _components) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* GetInParent() const {
+    T* found = Get<T>();
+    return found || !_parent ? found : _parent->GetInParent<T>();
+  }
+  // Looks at this object first, then at its descendants, passing over doomed ones.
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const {
+    T* found = Get<T>();
+    for (size_t i = 0; !found && i < _children.size(); ++i) {
+      if (_children[i]->Searchable(includeInactive)) {
+        found = _children[i]->GetInChildren<T>(includeInactive);
+      }
+    }
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    Collect(found, includeInactive);
+    return found;
+  }
+
+  // The transform, relative to the parent.
+  Vec3 LocalPosition() const { return _localPosition; }
+  Quat LocalRotation() const { return _localRotation; }
+  Vec3 LocalEuler() const { return ToEuler(_localRotation); }
+  Vec3 LocalScale() const { return _localScale; }
+  SceneObject& SetLocalPosition(Vec3 position);
+  SceneObject& SetLocalRotation(Quat rotation);
+  SceneObject& SetLocalEuler(Vec3 degrees) { return SetLocalRotation(Euler(degrees)); }
+  SceneObject& SetLocalScale(Vec3 scale);
+  SceneObject& SetLocalScale(float scale) { return SetLocalScale(Vec3(scale)); }
+
+  // The transform in the world.
+  const Mat4& LocalToWorld() const;
+  Vec3 Position() const { return LocalToWorld()[3]; }
+  Quat Rotation() const;
+  Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+  Vec3 WorldScale() const;  // Exact as long as no ancestor is both turned and stretched.
+  SceneObject& SetPosition(Vec3 position);
+  SceneObject& SetRotation(Quat rotation);
+  SceneObject& SetEulerAngles(Vec3 degrees) { return SetRotation(Euler(degrees)); }
+  Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+  Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+  Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+  Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+  friend class Component;
+  friend class World;
+
+  explicit SceneObject(std::string name);
+
+  template <class T>
+  void Collect(std::vector<T*>& found, bool includeInactive) const {
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    for (const auto& child : _children) {
+      if (child->Searchable(includeInactive)) child->Collect(found, includeInactive);
+    }
+  }
+  bool Searchable(bool includeInactive) const { return !_doomed && (_active || includeInactive); }
+
+  Component& Attach(std::unique_ptr<Component> component);
+  void Build(const Template& build);
+  bool UnderConstruction() const;
+  std::vector<Component*> AllComponents() const;
+  void PropagateActive();
+  void RefreshComponents();
+  void MarkDoomed();
+  void MarkMoved();
+  std::unique_ptr<SceneObject> Detach();
+  void End();
+
+  SceneObject* _parent = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+
+  Vec3 _localPosition{0};
+  Quat _localRotation{1, 0, 0, 0};
+  Vec3 _localScale{1};
+  mutable Mat4 _localToWorld{1};
+  mutable bool _moved = true;
+
+  int _layer = 0;
+  bool _active = true;
+  bool _activeInHierarchy = true;
+  bool _building = false;
+  bool _doomed = false;
+};
+
+}  // namespace perch

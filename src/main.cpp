@@ -1,0 +1,58 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <optional>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/platform/desktop.h"
+#include "engine/screen.h"
+#include "scenes/catalogue.h"
+
+using namespace perch;
+
+namespace {
+
+struct Options {
+  DesktopOptions Desktop{.Window = {.Title = "Perch"}};
+  std::string Size;
+  std::optional<int> Frames;
+  std::string Screenshot;
+  bool Verbose = false;
+};
+
+void Play(Options options) {
+  if (!options.Size.empty()) options.Desktop.Window.Size = ParseWindowSize(options.Size);
+
+  App app;
+  Log::SetVerbose(options.Verbose);
+  Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
+  InstallDesktop(app, options.Desktop);
+  StartGame();
+  RunMainLoop(app, options.Frames);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App command("Perch: a small bird, and one life to spend with it.", "perch");
+  command.add_option("--save-dir", options.Desktop.SaveFolder, "Where the game is saved")
+      ->type_name("DIR");
+  command.add_option("--size", options.Size, "The window's size, such as 540x960")
+      ->type_name("WxH");
+  command.add_option("--frames", options.Frames, "Quit after drawing so many frames")
+      ->check(CLI::Range(1, 1'000'000'000).description(""))
+      ->type_name("N");
+  command.add_option("--screenshot", options.Screenshot, "Save the last frame as PNG or JPEG")
+      ->type_name("FILE");
+  command.add_flag("--verbose", options.Verbose, "Show the whole log");
+  CLI11_PARSE(command, argc, argv);
+
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
+  }
+}
