@@ -21,7 +21,9 @@ std::optional<TokenType> OperatorOf(TokenType assignment) {
 }  // namespace
 
 void Compiler::CompileNode(const syntax::Node& node) {
-  _node = {.name = node.name};
+  _node.instructions.clear();
+  _node.constants.resize(1);
+  _node.labels.clear();
   EmitLabel(RegisterLabel());
   GenerateCode(node.statements);
   // Link options are offered when the node ends.
@@ -31,9 +33,13 @@ void Compiler::CompileNode(const syntax::Node& node) {
   } else {
     Emit(Stop);
   }
-  if (node.source) _node.sourceTextStringID = RegisterString(*node.source);
-  _node.instructions.shrink_to_fit();
-  _program.AddNode(std::move(_node));
+  // The finished node gets lists of just its size, and ours keep their room for the next one.
+  _program.AddNode(
+      {node.name,
+       _node.instructions,
+       {std::move_iterator(_node.constants.begin()), std::move_iterator(_node.constants.end())},
+       _node.labels,
+       node.source});
 }
 
 void Compiler::GenerateCode(const syntax::Statements& statements) {
@@ -44,15 +50,15 @@ void Compiler::GenerateCode(const syntax::Statements& statements) {
 }
 
 void Compiler::GenerateCode(const syntax::Line& line) {
-  Emit(RunLine, RegisterString(line.text), {}, _statementLine);
+  Emit(RunLine, line.text, {}, _statementLine);
 }
 
 void Compiler::GenerateCode(const syntax::Block& block) { GenerateCode(block.statements); }
 
 void Compiler::GenerateCode(const syntax::IfStatement& statement) {
-  const std::string end = RegisterLabel("endif");
+  const int end = RegisterLabel();
   for (const auto& clause : statement.clauses) {
-    const std::string skip = RegisterLabel("skipclause");
+    const int skip = RegisterLabel();
     if (clause.expression) {
       GenerateCode(*clause.expression);
       Emit(JumpIfFalse, skip);
@@ -85,14 +91,12 @@ void Compiler::GenerateCode(const syntax::AssignmentStatement& assignment) {
 }
 
 void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
-  const std::string end = RegisterLabel("group_end");
-  std::vector<std::string> destinations;
+  const int end = RegisterLabel();
+  std::vector<int> destinations;
   for (const auto& option : group.options) {
-    const size_t index = destinations.size();
-    destinations.push_back(RegisterLabel("option_" + std::to_string(index + 1)));
-    std::string skip;
+    destinations.push_back(RegisterLabel());
+    const int skip = RegisterLabel();
     if (option.condition) {
-      skip = RegisterLabel("conditional_" + std::to_string(index));
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
@@ -143,31 +147,35 @@ void Compiler::GenerateCode(const syntax::Expression& expression) {
 void Compiler::GenerateValue(const Value& value) {
   switch (value.Kind()) {
     case Value::Type::Number: return Emit(PushNumber, value);
-    case Value::Type::String: return Emit(PushString, RegisterString(value.AsString()));
+    case Value::Type::String: return Emit(PushString, value);
     case Value::Type::Bool: return Emit(PushBool, value);
     case Value::Type::Null: return Emit(PushNull);
   }
 }
 
-std::string Compiler::RegisterLabel(std::string_view commentary) {
-  return ('L' + std::to_string(_labelCount++)).append(commentary);
+int Compiler::RegisterLabel() {
+  _node.labels.emplace_back();
+  return std::ssize(_node.labels) - 1;
 }
 
-std::string Compiler::RegisterString(std::string text) {
-  return _program.RegisterString(std::move(text), _node.name);
+int Compiler::RegisterConstant(Value value) {
+  if (value.Kind() == Value::Type::Null) return Instruction::NONE;
+  _node.constants.push_back(std::move(value));
+  return std::ssize(_node.constants) - 1;
 }
 
-void Compiler::Emit(ByteCode operation, Value operandA, std::string operandB, int line) {
-  _node.instructions.push_back({operation, line, std::move(operandA), std::move(operandB)});
+void Compiler::Emit(ByteCode operation, Value operandA, Value operandB, int line) {
+  _node.instructions.push_back({operation, line, RegisterConstant(std::move(operandA)),
+                                RegisterConstant(std::move(operandB))});
 }
 
-void Compiler::EmitLabel(const std::string& label) {
-  _node.labels.emplace(label, _node.instructions.size());
-  Emit(Label, label);
+void Compiler::EmitLabel(int label) {
+  _node.labels[label] = _node.instructions.size();
+  Emit(Label);
 }
 
-void Compiler::EmitOption(const std::string& label, const std::string& destination, int line) {
-  Emit(AddOption, RegisterString(label), destination, line);
+void Compiler::EmitOption(const std::string& text, Value destination, int line) {
+  Emit(AddOption, text, std::move(destination), line);
   _optionsPending = true;
 }
 

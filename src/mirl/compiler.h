@@ -5,8 +5,7 @@
 
 namespace mirl {
 
-// Turns parse trees into bytecode. One compiler serves one script file: its labels and string ids
-// are numbered across all the nodes of that file.
+// Turns parse trees into bytecode. One compiler serves one script file.
 class Compiler {
 public:
   explicit Compiler(Program& program) : _program(program) {}
@@ -26,18 +25,17 @@ private:
   void GenerateCode(const syntax::Expression& expression);
   void GenerateValue(const Value& value);
 
-  std::string RegisterLabel(std::string_view commentary = "");
-  std::string RegisterString(std::string text);
-  void Emit(ByteCode operation, Value operandA = {}, std::string operandB = {}, int line = -1);
-  void EmitLabel(const std::string& label);
-  void EmitOption(const std::string& label, const std::string& destination, int line);
+  int RegisterLabel();
+  int RegisterConstant(Value value);
+  void Emit(ByteCode operation, Value operandA = {}, Value operandB = {}, int line = -1);
+  void EmitLabel(int label);
+  void EmitOption(const std::string& text, Value destination, int line);
   void EmitShowOptions();
   void EmitShuffle(bool shuffle);
 
   Program& _program;
   Node _node;
   int _statementLine = 0;
-  int _labelCount = 0;
   bool _optionsPending = false;
   bool _disableShuffleOptionsAfterNextSet = false;
 };

@@ -47,6 +47,7 @@ std::string ExpectedTokensFromState(LexerState state) {
 TokenList Lexer::Tokenise(std::string_view source) {
   const std::string prepared = WithoutTabsAndReturns(source);
   Lexer lexer;
+  lexer._tokens.reserve(prepared.size() / 8);
   for (size_t start = 0; start <= prepared.size();) {
     const size_t end = std::min(prepared.find('\n', start), prepared.size());
     lexer.TokeniseLine(std::string_view(prepared).substr(start, end - start));

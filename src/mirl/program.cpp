@@ -4,20 +4,9 @@
 
 namespace mirl {
 
-std::string Program::RegisterString(std::string text, std::string_view nodeName) {
-  std::string id = std::string(nodeName) + '-' + std::to_string(_stringCount++);
-  _strings.emplace(id, std::move(text));
-  return id;
-}
-
-const std::string* Program::GetString(const std::string& id) const {
-  const auto found = _strings.find(id);
-  return found == _strings.end() ? nullptr : &found->second;
-}
-
 const std::string* Program::GetTextForNode(const std::string& name) const {
   const Node* node = FindNode(name);
-  return node && node->sourceTextStringID ? GetString(*node->sourceTextStringID) : nullptr;
+  return node && node->source ? &*node->source : nullptr;
 }
 
 void Program::AddNode(Node node) {
@@ -37,11 +26,6 @@ void Program::Include(const Program& other) {
       throw MirlException("This program already contains a node named " + node->name);
     }
     _nodes.push_back(node);
-  }
-  for (const auto& [id, text] : other._strings) {
-    if (!_strings.emplace(id, text).second) {
-      throw MirlException("This program already contains a string with key " + id);
-    }
   }
 }
 

@@ -10,16 +10,17 @@
 
 namespace mirl {
 
-// The instructions of the machine. A is an instruction's first operand, and B its second.
+// The instructions of the machine. A is an instruction's first operand, and B its second. A label
+// is a number, so that no destination of a link option can be taken for one.
 enum class ByteCode {
-  Label,          // Marks the place of label A.
+  Label,          // Marks the place of a label.
   JumpTo,         // Continues at label A.
   Jump,           // Continues at the label that the top of the stack names.
-  RunLine,        // Delivers the line with the string id A.
+  RunLine,        // Delivers the line with the text A.
   RunCommand,     // Delivers the command A.
-  AddOption,      // Adds the option with the string id A, which leads to the label or node B.
+  AddOption,      // Adds the option with the text A, which leads to the label or node B.
   ShowOptions,    // Offers the added options, and pushes the destination of the chosen one.
-  PushString,     // Pushes the text with the string id A.
+  PushString,     // Pushes A.
   PushNumber,     // Pushes A.
   PushBool,       // Pushes A.
   PushNull,       // Pushes null.
@@ -36,41 +37,42 @@ enum class ByteCode {
 // While this variable is true, options are offered in a random order.
 inline constexpr const char* SHUFFLE_OPTIONS_VARIABLE = "$Mirl.ShuffleOptions";
 
+// Operands are places in the node's constants, which keeps a long script small and quick to load.
 struct Instruction {
+  static constexpr int NONE = 0;  // The first constant of every node is null.
+
   ByteCode operation;
   int lineNumber = -1;
-  Value operandA;
-  std::string operandB;
+  int operandA = NONE;
+  int operandB = NONE;
 };
 
 struct Node {
   std::string name;
   std::vector<Instruction> instructions;
-  std::unordered_map<std::string, size_t> labels;
-  std::optional<std::string> sourceTextStringID;
+  std::vector<Value> constants{Value()};
+  std::vector<size_t> labels;         // The place of each label among the instructions.
+  std::optional<std::string> source;  // Kept only for a node that is tagged "rawText".
+
+  const Value& OperandA(const Instruction& of) const { return constants[of.operandA]; }
+  const Value& OperandB(const Instruction& of) const { return constants[of.operandB]; }
 };
 
-// Compiled nodes, with the table of all their texts.
+// Compiled nodes, in the order in which they were added.
 class Program {
 public:
-  // Gives the id under which the text is kept.
-  std::string RegisterString(std::string text, std::string_view nodeName);
-  const std::string* GetString(const std::string& id) const;
-  // The source of a node, which is kept only when it is tagged "rawText".
   const std::string* GetTextForNode(const std::string& name) const;
 
   void AddNode(Node node);
   const Node* FindNode(const std::string& name) const;
   const std::vector<std::shared_ptr<const Node>>& Nodes() const { return _nodes; }
 
-  // Adds the other program's nodes and texts. Throws MirlException when a name is in both.
+  // Adds the other program's nodes. Throws MirlException when a name is in both.
   void Include(const Program& other);
 
 private:
   std::vector<std::shared_ptr<const Node>> _nodes;
   std::unordered_map<std::string, const Node*> _nodesByName;
-  std::unordered_map<std::string, std::string> _strings;
-  int _stringCount = 0;
 };
 
 }  // namespace mirl

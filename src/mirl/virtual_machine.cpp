@@ -36,15 +36,15 @@ std::optional<RunnerResult> VirtualMachine::Next() {
 }
 
 std::optional<RunnerResult> VirtualMachine::Execute(const Instruction& instruction) {
-  const Value& a = instruction.operandA;
+  const Value& a = _state.node->OperandA(instruction);
   switch (instruction.operation) {
     case ByteCode::Label: break;
-    case ByteCode::JumpTo: JumpTo(a.AsString()); break;
-    case ByteCode::Jump: JumpTo(Top().AsString()); break;
+    case ByteCode::JumpTo: JumpTo(a); break;
+    case ByteCode::Jump: JumpTo(Top()); break;
     case ByteCode::JumpIfFalse:
-      if (!Top().AsBool()) JumpTo(a.AsString());
+      if (!Top().AsBool()) JumpTo(a);
       break;
-    case ByteCode::PushString: _state.stack.emplace_back(TextOf(instruction)); break;
+    case ByteCode::PushString:
     case ByteCode::PushNumber:
     case ByteCode::PushBool:
     case ByteCode::PushNull: _state.stack.push_back(a); break;
@@ -99,7 +99,7 @@ void VirtualMachine::Choose(int index) {
   _dialogue.LogDebugMessage(
       fmt::format("<color=purple>ADDING AT: {} at counter {} option {}</color>", CurrentNodeName(),
                   counter, index));
-  _state.stack.emplace_back(_state.currentOptions[index]->operandB);
+  _state.stack.push_back(_state.node->OperandB(*_state.currentOptions[index]));
   _state.currentOptions.clear();
   _executionState = ExecutionState::Running;
 }
@@ -123,13 +123,13 @@ void VirtualMachine::CallFunction(const std::string& name) {
   _state.stack.push_back(function.InvokeWithArray(parameters));
 }
 
-void VirtualMachine::JumpTo(const std::string& label) {
-  const auto found = _state.node->labels.find(label);
-  // A link option that strays into a set of shortcut options can name any label at all.
-  if (found == _state.node->labels.end() || found->second < _state.programCounter) {
-    throw MirlException(fmt::format("Unknown label {} in node {}", label, CurrentNodeName()));
+void VirtualMachine::JumpTo(const Value& label) {
+  // A link option that strays into a set of shortcut options gives a node's name here.
+  if (label.Kind() != Value::Type::Number) {
+    throw MirlException(
+        fmt::format("Unknown label {} in node {}", label.AsString(), CurrentNodeName()));
   }
-  _state.programCounter = found->second;
+  _state.programCounter = _state.node->labels.at(static_cast<size_t>(label.AsNumber()));
 }
 
 const Value& VirtualMachine::Top() const {
@@ -156,8 +156,8 @@ bool VirtualMachine::NextOperationIsOptionChoice() const {
 
 bool VirtualMachine::NextOperationIsCommand() const { return Upcoming(ByteCode::RunCommand); }
 
-const std::string& VirtualMachine::TextOf(const Instruction& instruction) const {
-  return *_program->GetString(instruction.operandA.AsString());
+std::string VirtualMachine::TextOf(const Instruction& instruction) const {
+  return _state.node->OperandA(instruction).AsString();
 }
 
 std::string VirtualMachine::KeyOf(const Instruction& instruction) const {

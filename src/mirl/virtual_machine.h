@@ -42,11 +42,11 @@ private:
   void Choose(int index);
   RunnerResult CompleteNode(const std::string& nextNode);
   void CallFunction(const std::string& name);
-  void JumpTo(const std::string& label);
+  void JumpTo(const Value& label);
   const Value& Top() const;
   Value Pop();
   const Instruction* Upcoming(ByteCode operation) const;
-  const std::string& TextOf(const Instruction& instruction) const;
+  std::string TextOf(const Instruction& instruction) const;
   std::string KeyOf(const Instruction& instruction) const;
 
   Dialogue& _dialogue;
