@@ -1,0 +1,133 @@
+#include "engine/text/line_breaks.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "engine/text/unicode.h"
+
+namespace perch {
+namespace {
+
+constexpr std::u32string_view NEVER_FIRST =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー〜～…‥—・»!?:;";
+constexpr std::u32string_view SENTENCE_ENDS = U".!?…。！？";
+constexpr std::u32string_view CLAUSE_ENDS = U",;:—、，；：";
+constexpr std::u32string_view CLOSING_QUOTES = U"\"”’」』";
+constexpr std::u32string_view CHINESE_PARTICLES = U"的了吗嗎呢吧啊呀们們着著过過么麼子儿兒";
+
+bool Among(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FF; }
+bool IsHan(char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) ||
+         (c >= 0x3131 && c <= 0x318E);
+}
+
+// Scripts without spaces may break anywhere, but the changes of script show where words begin.
+LineBreak RateUnspaced(char32_t before, char32_t after) {
+  if (before == U'を') return LineBreak::Ordinary;
+  if (IsHiragana(after) || Among(after, CHINESE_PARTICLES)) return LineBreak::Awkward;
+  if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Awkward;
+  if (IsHan(before) && IsHan(after) && !Among(before, CHINESE_PARTICLES)) return LineBreak::Awkward;
+  if (Among(before, U"おご")) return LineBreak::Awkward;
+  return LineBreak::Ordinary;
+}
+
+// Rates a break after `index`, where Unicode allows one.
+LineBreak Rate(std::u32string_view text, std::size_t index) {
+  const char32_t after = text[index + 1];
+  const bool spaced = unicode::IsSpace(text[index]);
+  while (index > 0 && (unicode::IsSpace(text[index]) || Among(text[index], CLOSING_QUOTES))) {
+    --index;
+  }
+  const char32_t before = text[index];
+  if (Among(after, NEVER_FIRST) || before == U'«') return LineBreak::Never;
+  if (!spaced && (IsHangul(before) || IsHangul(after))) return LineBreak::Never;
+  if (Among(before, SENTENCE_ENDS)) return LineBreak::Sentence;
+  if (Among(before, CLAUSE_ENDS)) return LineBreak::Clause;
+  return spaced ? LineBreak::Ordinary : RateUnspaced(before, after);
+}
+
+// In the same measure as a line's unused share of the width, squared.
+float Penalty(LineBreak quality) {
+  switch (quality) {
+    case LineBreak::Awkward: return 0.42f;
+    case LineBreak::Ordinary: return 0.22f;
+    case LineBreak::Clause: return 0.1f;
+    default: return 0;
+  }
+}
+
+// The best way found so far to set the text up to some character.
+struct Route {
+  int splits = std::numeric_limits<int>::max();
+  int lines = 0;
+  float cost = 0;
+  int from = 0;
+
+  bool operator<(const Route& other) const {
+    return std::tie(splits, lines, cost) < std::tie(other.splits, other.lines, other.cost);
+  }
+};
+
+}  // namespace
+
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
+  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
+  if (text.empty()) return breaks;
+
+  const std::vector<utf32_t> units(text.begin(), text.end());
+  std::string allowed(text.size(), LINEBREAK_NOBREAK);
+  set_linebreaks_utf32(units.data(), units.size(), nullptr, allowed.data());
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    // Unicode keeps a curly quote with the word before it, even across a space.
+    const bool opensQuote = text[i] == ' ' && Among(text[i + 1], U"“„‘«");
+    if (allowed[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Forced;
+    if (allowed[i] == LINEBREAK_ALLOWBREAK || opensQuote) breaks[i] = Rate(text, i);
+  }
+  breaks.back() = LineBreak::Forced;
+  return breaks;
+}
+
+WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> breaks,
+                       std::span<const float> advances, float width, bool balanced) {
+  const int count = int(text.size());
+  std::vector<Route> routes(count + 1);
+  routes[0].splits = 0;
+  for (int start = 0; start < count; ++start) {
+    const Route& here = routes[start];
+    if (here.splits == Route().splits) continue;
+    float pen = 0;
+    float inked = 0;  // Spaces may hang over the end of a line.
+    bool ended = false;
+    for (int last = start; last < count; ++last) {
+      pen += advances[last];
+      if (!unicode::IsSpace(text[last])) inked = pen;
+      if (inked > width && ended) break;
+      const bool split = breaks[last] == LineBreak::Never;
+      if (split && (unicode::IsAttached(text[last + 1]) || unicode::IsSpace(text[last + 1]))) {
+        continue;
+      }
+      // Greedy lines push the slack towards the end, by charging for each character put off.
+      const float slack = 1 - inked / width;
+      const float cost = balanced ? slack * slack + Penalty(breaks[last]) : float(count - last);
+      const Route route{here.splits + split, here.lines + 1, here.cost + cost, start};
+      routes[last + 1] = std::min(routes[last + 1], route);
+      ended = true;
+      if (breaks[last] == LineBreak::Forced) break;
+    }
+  }
+
+  WrappedLines wrapped{.splitWord = routes[count].splits > 0};
+  for (int end = count; end > 0; end = routes[end].from) wrapped.ends.push_back(end);
+  std::reverse(wrapped.ends.begin(), wrapped.ends.end());
+  return wrapped;
+}
+
+}  // namespace perch

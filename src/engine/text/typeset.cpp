@@ -1,0 +1,181 @@
+#include "engine/text/typeset.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/font.h"
+#include "engine/text/font_face.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/unicode.h"
+
+namespace perch {
+namespace {
+
+// A line's extent around its baseline, in ems. They are alike for every face, so that a borrowed
+// character moves no line, and chosen so that a centred line looks centred.
+constexpr float ASCENT = 0.82f;
+constexpr float DESCENT = 0.26f;
+constexpr int SIZING_STEPS = 7;
+constexpr float TOLERANCE = 1.0001f;
+
+// Writers type straight quotes; readers get a book's.
+char32_t Curl(char32_t c, char32_t before) {
+  const bool opens = unicode::IsSpace(before) || before == '(' || before == U'¿' || before == U'¡';
+  if (c == '\'') return opens ? U'‘' : U'’';
+  if (c == '"') return opens ? U'“' : U'”';
+  return c;
+}
+
+// Full-width stops are half empty. At the end of a line that half would push the rest off centre.
+float EmptyEnd(const TextCharacter& character) {
+  if (std::u32string_view(U"。、，！？」』）").find(character.codePoint) == std::u32string::npos)
+    return 0;
+  return std::max(0.f, character.advance - character.ink.Max.x - 0.05f * character.size);
+}
+
+// Sets one text. It is shaped once, at full size and with each character at its own origin;
+// trying a smaller size then only means wrapping it to a larger box.
+class Typesetter {
+public:
+  Typesetter(std::string_view text, const TextStyle& style)
+      : _style(style), _font(style.font ? *style.font : *Font::Load(Font::REGULAR)) {
+    for (const auto& [codePoint, size] : RichText::Parse(text)) {
+      _shown += Curl(codePoint, _shown.empty() ? ' ' : _shown.back());
+      _block.characters.push_back({.codePoint = codePoint, .size = size > 0 ? size : style.size});
+    }
+    ChooseFaces();
+    Shape();
+    _breaks = FindLineBreaks(_shown);
+  }
+
+  TextBlock SetIn(Vec2 low, Vec2 high) && {
+    const Vec2 room = glm::max(high - low, Vec2(0.001f));
+    float scale = 1;
+    if (_style.minSize > 0 && _style.minSize < _style.size && !Wrap(room)) {
+      scale = _style.minSize / _style.size;
+      float tooLarge = 1;
+      for (int step = 0; step < SIZING_STEPS; ++step) {
+        const float middle = (scale + tooLarge) / 2;
+        (Wrap(room / middle) ? scale : tooLarge) = middle;
+      }
+    }
+    _block.fits = Wrap(room / scale);
+    Place(low, high, scale);
+    return std::move(_block);
+  }
+
+private:
+  struct Line {
+    int begin = 0;
+    int end = 0;
+    float width = 0;
+    float baseline = 0;  // Down from the top of the text.
+  };
+
+  void ChooseFaces() {
+    const FontFace* face = nullptr;
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+      const char32_t c = _shown[i];
+      if (c < ' ' || !face || !unicode::IsAttached(c)) {
+        face = c < ' ' ? nullptr : _font.FaceFor(c);
+        if (!face && c >= ' ') {
+          face = &_font.MainFace();
+          if (!unicode::IsSpace(c)) _block.missing += c;
+        }
+      }
+      _block.characters[i].face = face;
+    }
+  }
+
+  void Shape() {
+    auto& characters = _block.characters;
+    for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+      const FontFace* face = characters[begin].face;
+      while (end < characters.size() && characters[end].face == face) ++end;
+      if (!face) continue;
+      for (const auto& shaped : face->Shape(_shown.substr(begin, end - begin))) {
+        TextCharacter& character = characters[begin + shaped.character];
+        if (shaped.advance > 0) {
+          character.advance += (shaped.advance + _style.letterSpacing) * character.size;
+        }
+        if (character.visible) continue;
+        const FontFace::Ink ink = face->InkOf(shaped.glyph);
+        character.glyph = shaped.glyph;
+        character.visible = ink.right > ink.left;
+        character.origin = Vec2(shaped.x, shaped.y) * character.size;
+        character.ink = {Vec2(ink.left, ink.bottom) * character.size,
+                         Vec2(ink.right, ink.top) * character.size};
+      }
+    }
+    for (const TextCharacter& character : characters) _advances.push_back(character.advance);
+  }
+
+  // Breaks the text into lines for a room, and tells whether they fit it.
+  bool Wrap(Vec2 room) {
+    const float width = _style.wrap ? room.x * TOLERANCE : std::numeric_limits<float>::max();
+    const WrappedLines wrapped = WrapLines(_shown, _breaks, _advances, width, _style.balance);
+    _lines.clear();
+    _extent = {};
+    for (const int end : wrapped.ends) {
+      Line line{.begin = _lines.empty() ? 0 : _lines.back().end, .end = end};
+      float pen = 0;
+      float size = 0;
+      for (int i = line.begin; i < end; ++i) {
+        const TextCharacter& character = _block.characters[i];
+        pen += character.advance;
+        size = std::max(size, character.size);
+        if (!unicode::IsSpace(character.codePoint)) line.width = pen - EmptyEnd(character);
+      }
+      const float pitch = _font.LineHeight() * _style.lineSpacing * size;
+      line.baseline = _lines.empty() ? ASCENT * size : _lines.back().baseline + pitch;
+      _extent = {std::max(_extent.x, line.width), line.baseline + DESCENT * size};
+      _lines.push_back(line);
+    }
+    return !wrapped.splitWord && _extent.x <= room.x * TOLERANCE && _extent.y <= room.y * TOLERANCE;
+  }
+
+  void Place(Vec2 low, Vec2 high, float scale) {
+    const int alignment = int(_style.alignment);
+    const Vec2 side(float(alignment % 3) / 2, 1 - float(int(alignment / 3)) / 2);
+    const Vec2 extent = _extent * scale;
+    const Vec2 corner = low + (high - low - extent) * side;
+    _block.bounds = {corner, corner + extent};
+    _block.size = _style.size * scale;
+    for (const Line& line : _lines) {
+      Vec2 pen =
+          corner + Vec2((_extent.x - line.width) * side.x, _extent.y - line.baseline) * scale;
+      for (int i = line.begin; i < line.end; ++i) {
+        TextCharacter& character = _block.characters[i];
+        character.line = _block.lineCount;
+        character.origin = pen + character.origin * scale;
+        character.ink = {character.origin + character.ink.Min * scale,
+                         character.origin + character.ink.Max * scale};
+        character.size *= scale;
+        character.advance *= scale;
+        pen.x += character.advance;
+      }
+      ++_block.lineCount;
+    }
+  }
+
+  const TextStyle& _style;
+  const Font& _font;
+  TextBlock _block;
+  std::u32string _shown;
+  std::vector<float> _advances;
+  std::vector<LineBreak> _breaks;
+  std::vector<Line> _lines;
+  Vec2 _extent;
+};
+
+}  // namespace
+
+TextBlock Typeset(std::string_view text, const TextStyle& style, const Rect& box) {
+  const Margins& margins = style.margins;
+  return Typesetter(text, style)
+      .SetIn(box.Min + Vec2(margins.left, margins.bottom),
+             box.Max - Vec2(margins.right, margins.top));
+}
+
+}  // namespace perch

@@ -1,0 +1,138 @@
+#include "engine/text/typeset.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/app.h"
+#include "engine/text/distance_field.h"
+#include "engine/text/font.h"
+#include "engine/text/font_face.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/unicode.h"
+
+namespace perch {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LinesOf(const TextBlock& block) {
+  std::vector<std::u32string> lines(block.lineCount);
+  for (const TextCharacter& character : block.characters) {
+    lines[character.line] += character.codePoint;
+  }
+  std::vector<std::string> trimmed;
+  for (const auto& line : lines) trimmed.push_back(unicode::Trim(unicode::Encode(line)));
+  return trimmed;
+}
+
+Rect Box(float width, float height) { return Rect::Around({0, 0}, {width, height}); }
+
+class TypesetTest : public testing::Test {
+protected:
+  App app;
+};
+
+TEST_F(TypesetTest, NoWidthBreaksALineWhereItsLanguageForbids) {
+  struct Case {
+    const char* font;
+    std::string text;
+    std::vector<std::string> neverFirst;
+  };
+  const Case cases[] = {
+      {"Fonts/Japanese/Regular",
+       "ちょっと待って。ずーっと見てたよ！",
+       {"ょ", "っ", "ー", "。", "！"}},
+      {"Fonts/Korean/Regular", "오늘은 나뭇잎을 세어 봤어", {"늘", "은", "뭇", "잎", "을", "어"}},
+      {"Fonts/ChineseSimplified/Regular", "我今天数了叶子，一共十一片。", {"，", "。"}},
+      {"Fonts/English/Regular", "Ah bon ? Il a dit « oui » hier !", {"?", "»", "oui", "!"}}};
+  for (const auto& [font, text, neverFirst] : cases) {
+    for (float width = 420; width < 1000; width += 20) {
+      const TextStyle style{.font = Font::Load(font), .size = 100, .balance = false};
+      const TextBlock block = Typeset(text, style, Box(width, 2000));
+      EXPECT_TRUE(block.fits) << text << " at " << width;
+      for (const std::string& line : LinesOf(block)) {
+        for (const std::string& start : neverFirst) EXPECT_FALSE(line.starts_with(start)) << line;
+      }
+    }
+  }
+}
+
+TEST_F(TypesetTest, BalancedLinesLeaveNoWordAloneAndPreferPunctuation) {
+  const std::string text = "I got to eleven, and then one fell off.";
+  EXPECT_THAT(LinesOf(Typeset(text, {.size = 60, .balance = false}, Box(900, 400))),
+              ElementsAre("I got to eleven, and then one fell", "off."));
+  EXPECT_THAT(LinesOf(Typeset(text, {.size = 60}, Box(900, 400))),
+              ElementsAre("I got to eleven,", "and then one fell off."));
+  EXPECT_THAT(LinesOf(Typeset("a\n\nb", {}, Box(900, 400))), ElementsAre("a", "", "b"));
+}
+
+TEST_F(TypesetTest, ShrinksToFitRatherThanCutAWord) {
+  const std::string word = "Eichhörnchenversammlung";
+  const TextBlock shrunk = Typeset(word, {.size = 100, .minSize = 30}, Box(600, 600));
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_THAT(shrunk.bounds.Width(), testing::AllOf(testing::Gt(585), testing::Le(600.1)));
+
+  const TextBlock cut = Typeset(word, {.size = 100, .minSize = 90}, Box(600, 600));
+  EXPECT_FALSE(cut.fits);
+  EXPECT_EQ(cut.lineCount, 2);
+  EXPECT_EQ(Typeset("Hi", {.size = 100, .minSize = 30}, Box(600, 600)).size, 100);
+}
+
+TEST_F(TypesetTest, AlignsInsideTheMargins) {
+  TextStyle style{.alignment = TextAlignment::TopLeft, .margins = {10, 20, 30, 40}};
+  const Rect topLeft = Typeset("Hello", style, Box(1000, 400)).bounds;
+  EXPECT_NEAR(topLeft.Min.x, -490, 0.01);
+  EXPECT_NEAR(topLeft.Max.y, 180, 0.01);
+  style.alignment = TextAlignment::BottomRight;
+  const Rect bottomRight = Typeset("Hello  ", style, Box(1000, 400)).bounds;
+  EXPECT_NEAR(bottomRight.Max.x, 470, 0.01);
+  EXPECT_NEAR(bottomRight.Min.y, -160, 0.01);
+  EXPECT_NEAR(bottomRight.Width(), topLeft.Width(), 0.01);
+}
+
+TEST_F(TypesetTest, SizeTagsAreNotCharactersUnlessLiteral) {
+  const TextBlock block = Typeset("a<size=70>b</size>c", {.size = 100}, Box(900, 400));
+  ASSERT_EQ(block.characters.size(), 3u);
+  EXPECT_EQ(block.characters[1].size, 70);
+  EXPECT_EQ(block.characters[2].size, 100);
+  for (const std::string& text :
+       {RichText::Literal("<size=70>{a/w}"), std::string("<size=> <size=7")}) {
+    EXPECT_THAT(LinesOf(Typeset(text, {}, Box(2000, 400))), ElementsAre(RichText::Plain(text)));
+    EXPECT_THAT(RichText::Plain(text), testing::StartsWith("<size="));
+  }
+}
+
+TEST_F(TypesetTest, BorrowsMissingCharactersAndOpensFacesOnlyWhenNeeded) {
+  const FontFace& japanese = Font::Load("Fonts/Japanese/Regular")->MainFace();
+  const TextBlock latin = Typeset("fiflÀÉÍÑÖÜßàçèéîñöüœ¿¡«»„“…—", {}, Box(4000, 400));
+  for (const TextCharacter& character : latin.characters) EXPECT_TRUE(character.visible);
+  EXPECT_FALSE(japanese.IsLoaded());
+
+  const TextBlock mixed = Typeset("Hi 민지 \U0001F600", {}, Box(900, 400));
+  EXPECT_EQ(mixed.characters[3].face, &japanese);
+  EXPECT_TRUE(mixed.characters[3].visible);
+  EXPECT_EQ(mixed.missing, U"\U0001F600");
+}
+
+TEST_F(TypesetTest, ADistanceFieldHasItsEdgeOnTheOutline) {
+  const TextCharacter bar = Typeset("|", {.size = 1}, Box(9, 9)).characters[0];
+  const DistanceField field = DistanceField::Of(*bar.face, bar.glyph);
+  const auto row = std::span(field.texels).subspan(field.height / 2 * field.width, field.width);
+  const auto inside = std::ranges::count_if(row, [](int value) { return value > 127; });
+  EXPECT_NEAR(inside, bar.ink.Width() * DistanceField::TEXELS_PER_EM, 1);
+  EXPECT_LT(row.front(), 16);
+  EXPECT_NEAR(field.quad.Centre().x, bar.ink.Centre().x - bar.origin.x, 0.02);
+}
+
+TEST(Unicode, NeverSplitsACharacter) {
+  const std::string text = "aé한e\u0301";
+  EXPECT_EQ(unicode::Length(text), 4u);
+  EXPECT_EQ(unicode::DropLast(text), "aé한");
+  EXPECT_EQ(unicode::Truncate(text, 2), "aé");
+  EXPECT_EQ(unicode::Truncate(text, 4), text);
+  EXPECT_EQ(unicode::Trim("\u3000 a b\n"), "a b");
+  EXPECT_EQ(unicode::Decode("a\xED\x95"), U"a\uFFFD");
+}
+
+}  // namespace
+}  // namespace perch
