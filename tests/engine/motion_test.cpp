@@ -28,7 +28,8 @@ protected:
 };
 
 TEST(Math, EulerAnglesSurviveARoundTrip) {
-  for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(350, 0, 0), Vec3(0, 180, 0), Vec3(90, 40, 0)}) {
+  for (const Vec3& angles :
+       {Vec3(10, 200, 30), Vec3(350, 0, 0), Vec3(0, 180, 0), Vec3(90, 40, 0)}) {
     EXPECT_LT(AngleBetween(Euler(ToEuler(Euler(angles))), Euler(angles)), 0.1f);
   }
   EXPECT_THAT(ToEuler(Euler({10, 200, -30})), Near(Vec3(10, 200, 330)));
