@@ -8,8 +8,8 @@ namespace perch {
 class CanvasGroup;
 class UiRect;
 
-// A corner button that slides in from the edge of the screen as it fades in. It keeps the height at
-// which it was built. Its object carries a fade group, and `root` is its screen-wide parent.
+// A corner button that slides in from the edge of the screen as it fades in. It keeps its distance
+// from the top. Its object carries a fade group, and `root` is its parent, which fills the screen.
 class ButtonFadeIn : public Component {
 public:
   static constexpr float FOCUS_HEIGHT = 290;
@@ -19,7 +19,8 @@ public:
     Ease ease = Ease::OutCubic;
     float moveSpeed = 0.4f;
     Vec3 cornerOffset{120, 0, 0};  // From the edge; it also slides out by this much.
-    bool topLeft = true;           // On the left edge, else the right.
+    float fromTop = 120;
+    bool topLeft = true;  // On the left edge, else the right.
   };
   ButtonFadeIn(Settings settings, UiRect& root);
 
@@ -33,18 +34,15 @@ public:
 
 private:
   void Awake() override;
-  void Start() override { Initialise(); }
-  Routine Initialise();
+  void LateUpdate() override;
   void Fade(bool in);
-  void FollowEdge();
 
   Settings _settings;
   Ref<UiRect> _root;
   Ref<CanvasGroup> _canvasGroup;
   Tween _motion;
   Tween _highlight;
-  bool _shown = false;
-  bool _initialised = false;
+  float _slide = 0;  // From off the screen, 0, to its corner, 1.
 };
 
 }  // namespace perch
