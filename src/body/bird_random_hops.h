@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace perch {
+
+// Picks where the idle bird hops next.
+class BirdRandomHops : public Component {
+public:
+  explicit BirdRandomHops(float minHopDistance = 0.3f) : _minHopDistance(minHopDistance) {}
+
+  // A branch position at least the least distance away, on a side that has room for it.
+  float GenerateNewHopTarget(float currentPosition) const;
+
+private:
+  float _minHopDistance;
+};
+
+}  // namespace perch

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace perch {
+
+// Eyes that blink at random, and that can be held closed, shocked, hollow (blushing) or shy. Those
+// states pause the blinking, and only OpenEyes resumes it.
+class CharacterBlink : public Component {
+public:
+  struct Settings {
+    float minTimeBetweenBlinks = 1;
+    float maxTimeBetweenBlinks = 4;
+    float shockedPupilSize = 0.5f;
+  };
+  struct Parts {
+    Ref<SceneObject> open;
+    Ref<SceneObject> closed;
+    Ref<SceneObject> hollow;
+    std::vector<Ref<SceneObject>> pupils;
+  };
+
+  CharacterBlink(Settings settings, Parts parts);
+
+  void CloseEyes();
+  // Refused while the eyes are shy, and while blinking is paused unless forced.
+  void OpenEyes(bool forceOverride = false);
+  void ShockedEyes();
+  // Brings the pupils back. Refused while blinking is paused, unless forced.
+  void NormalEyes(bool forceOverride = false);
+  void HollowEyes();
+  void SetShyEyes(bool shy);
+
+  bool IsOpen() const { return _parts.open && _parts.open->Active(); }
+  // Closed for longer than a blink.
+  bool HeldClosed() const { return _paused && !IsOpen(); }
+
+protected:
+  void Awake() override;
+  void Update() override;
+
+private:
+  Routine Blink();
+  void DrawNextBlinkTime();
+  void ShowOpen(bool open);
+  void ShowHollow(bool hollow);
+  void ScalePupils(float size, float seconds);
+
+  Settings _settings;
+  Parts _parts;
+  float _startPupilSize = 1;
+  float _timer = 0;
+  float _nextBlinkTime = 0;
+  bool _paused = false;
+  bool _shyEyes = false;
+};
+
+}  // namespace perch

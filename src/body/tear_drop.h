@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "audio/generic_music_player.h"
+
+namespace perch {
+
+// A tear that wells up at the eye and falls, over and over until it is allowed to go. The animator
+// on its object moves it, and tells it of each moment by name; its parent follows the eye.
+class TearDrop : public GenericMusicPlayer {
+public:
+  struct Settings {
+    Vec3 tearsOffset{0};
+    AudioClips dropSound;
+    AudioClips landSound;
+  };
+
+  explicit TearDrop(Settings settings)
+      : GenericMusicPlayer(Bus::Effects, {}, 2), _settings(std::move(settings)) {}
+
+  void Init(SceneObject& eye) { _eye = eye; }
+
+  bool AllowedToDestroy = false;
+
+protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+private:
+  void OnMoment(const std::string& name);
+
+  Settings _settings;
+  Ref<SceneObject> _eye;
+  bool _followingEye = true;
+};
+
+}  // namespace perch
