@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "engine/app.h"
+#include "engine/platform/sqlite_prefs.h"
+#include "engine/platform/system_clock.h"
+#include "engine/platform/system_language.h"
 #include "engine/time.h"
 
 namespace perch {
@@ -18,7 +21,17 @@ void InstallOffscreenWindow(App& app, glm::ivec2 size) {
   InstallWindow(app, {.Size = size});
 }
 
-void InstallDesktop(App& app, const DesktopOptions& options) { InstallWindow(app, options.Window); }
+void InstallSaveFolder(const std::filesystem::path& folder) {
+  Files::UseSaveFolder(folder);
+  Prefs::Use(std::make_shared<SqlitePrefs>(folder));
+}
+
+void InstallDesktop(App& app, const DesktopOptions& options) {
+  Clock::Use(std::make_unique<SystemClock>());
+  SystemLanguage::Current() = SystemLanguage::FromEnvironment();
+  InstallSaveFolder(options.SaveFolder.empty() ? Files::DefaultSaveFolder() : options.SaveFolder);
+  InstallWindow(app, options.Window);
+}
 
 void RunMainLoop(App& app, std::optional<int> frames) {
   using Steady = std::chrono::steady_clock;

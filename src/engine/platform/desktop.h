@@ -14,6 +14,9 @@ void InstallWindow(App& app, const WindowOptions& options);
 // The same with no display, for tests and tools that look at what is drawn.
 void InstallOffscreenWindow(App& app, glm::ivec2 size = {540, 960});
 
+// Keeps the store and the saved files in that folder. Throws when it cannot be used.
+void InstallSaveFolder(const std::filesystem::path& folder);
+
 struct DesktopOptions {
   WindowOptions Window;
   std::filesystem::path SaveFolder;  // Empty for the usual place.

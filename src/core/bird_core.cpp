@@ -1,0 +1,83 @@
+#include "core/bird_core.h"
+
+#include "core/save/save_load.h"
+#include "core/time/game_clock.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "mind/bird_memory.h"
+#include "services/forecast.h"
+
+namespace perch {
+namespace {
+
+SimpleTime LocalTimeOfDay(const DateTime& instant) {
+  const DateTime local = instant.ToLocalTime();
+  return {local.Hour(), local.Minute()};
+}
+
+}  // namespace
+
+BirdCore& BirdCore::Get() { return App::Current().Get<BirdCore>(); }
+
+BirdMemory& BirdCore::EnsureMemory() {
+  if (Memory) return *Memory;
+  GameClock::LoadDebugHours();
+  const auto memory = std::make_shared<BirdMemory>();
+  memory->Remember();
+  SetMemory(memory);
+  memory->Remember();
+  return *memory;
+}
+
+void BirdCore::SetMemory(std::shared_ptr<BirdMemory> memory) {
+  if (_coreComponentsLoaded && Memory) return;
+  Memory = std::move(memory);
+  Memory->StartNewVisit();
+}
+
+void BirdCore::SubscribeWeatherListener(IWeatherListener& listener) {
+  _weatherListeners.Add(listener);
+  if (const auto forecast = _forecast) listener.WeatherUpdated(*forecast);
+}
+
+void BirdCore::UnsubscribeWeatherListener(IWeatherListener& listener) {
+  _weatherListeners.Remove(listener);
+}
+
+void BirdCore::SubscribeSettingsListener(ISettingsListener& listener) {
+  _settingsListeners.Add(listener);
+}
+
+void BirdCore::UnsubscribeSettingsListener(ISettingsListener& listener) {
+  _settingsListeners.Remove(listener);
+}
+
+void BirdCore::SubscribeRestartListener(IRestartListener& listener) {
+  _restartListeners.Add(listener);
+}
+
+void BirdCore::UnsubscribeRestartListener(IRestartListener& listener) {
+  _restartListeners.Remove(listener);
+}
+
+void BirdCore::WeatherUpdated(const Forecast& forecast) {
+  const DataPoint* today = forecast.Today();
+  if (!today) {
+    Log::Warning("The forecast has no daily point, so the sun times stay as they were");
+  } else if (today->SunriseDateTime() && today->SunsetDateTime()) {
+    SaveLoad::SaveSunriseTime(LocalTimeOfDay(*today->SunriseDateTime()));
+    SaveLoad::SaveSunsetTime(LocalTimeOfDay(*today->SunsetDateTime()));
+  }
+  // A listener may ask for another forecast, which must not pull this one from under the rest.
+  const auto held = std::make_shared<const Forecast>(forecast);
+  _forecast = held;
+  _weatherListeners.Broadcast(&IWeatherListener::WeatherUpdated, *held);
+}
+
+void BirdCore::SettingsUpdated() {
+  _settingsListeners.Broadcast(&ISettingsListener::SettingsUpdated);
+}
+
+void BirdCore::Restart() { _restartListeners.Broadcast(&IRestartListener::OnRestart); }
+
+}  // namespace perch

@@ -1,0 +1,71 @@
+#include "core/flow/demo_manager.h"
+
+#include <utility>
+
+#include "core/bird_core.h"
+#include "core/flow/loader.h"
+#include "core/flow/scene_core.h"
+#include "core/flow/scene_loader.h"
+#include "engine/scene/world.h"
+
+namespace perch {
+
+void DemoManager::Awake() {
+  if (FindAll<DemoManager>().size() > 1) return Object().Destroy();
+  Object().MakePersistent();
+  _sceneLoader = Find<SceneLoader>();
+  if (!_sceneLoader) {
+    _sceneLoader = World::Current().Persistent().AddChild("SceneLoader").Add<SceneLoader>();
+  }
+  if (auto* loader = Find<Loader>()) loader->Init(*this);
+}
+
+void DemoManager::LoadMainSceneFromLoader() { Change(LOADER_SCENE, MAIN_SCENE); }
+void DemoManager::LoadPermissionsScene() { Change(LOADER_SCENE, PERMISSIONS_SCENE); }
+void DemoManager::LoadMainSceneFromPermissions() { Change(PERMISSIONS_SCENE, MAIN_SCENE); }
+void DemoManager::LoadArtGallery() { Change(MAIN_SCENE, ART_GALLERY_SCENE); }
+void DemoManager::LoadMainSceneFromGallery() { Change(ART_GALLERY_SCENE, MAIN_SCENE); }
+void DemoManager::LoadGardenScene() { Change(MAIN_SCENE, GARDEN_SCENE); }
+void DemoManager::LoadMainSceneFromGarden() { Change(GARDEN_SCENE, MAIN_SCENE); }
+void DemoManager::LoadPoetryScene() { Change(MAIN_SCENE, POETRY_SCENE); }
+void DemoManager::LoadMainSceneFromPoetry() { Change(POETRY_SCENE, MAIN_SCENE); }
+void DemoManager::LoadSecretGarden() { Change(MAIN_SCENE, SECRET_GARDEN_SCENE); }
+void DemoManager::LeaveSecretGarden() { Change(SECRET_GARDEN_SCENE, MAIN_SCENE); }
+void DemoManager::LoadCreditsScene() { Change(MAIN_SCENE, CREDITS_SCENE); }
+void DemoManager::LoadEndOfDemoScene() { Change(MAIN_SCENE, END_OF_DEMO_SCENE); }
+
+void DemoManager::LoadLoader(bool fromMainScene) {
+  Change(fromMainScene ? MAIN_SCENE : CREDITS_SCENE, LOADER_SCENE);
+}
+
+void DemoManager::LoadStartOfDemoScene(bool fromEnd) {
+  Change(fromEnd ? END_OF_DEMO_SCENE : MAIN_SCENE, START_OF_DEMO_SCENE);
+}
+
+void DemoManager::LoadMainScene(bool fromStart) {
+  Change(fromStart ? START_OF_DEMO_SCENE : END_OF_DEMO_SCENE, MAIN_SCENE);
+}
+
+void DemoManager::Reload(bool withCredits) {
+  BirdCore& core = BirdCore::Get();
+  // The main scene still has a step or two to live, and may look at the memory in them.
+  _endedVisit = std::exchange(core.Memory, nullptr);
+  core.Restart();
+  Time::SetScale(1);
+  Change(MAIN_SCENE, withCredits ? CREDITS_SCENE : LOADER_SCENE);
+}
+
+void DemoManager::InitCore(bool firstLoad) {
+  if (auto* core = Find<SceneCore>()) core->Init(firstLoad);
+}
+
+Routine DemoManager::Change(std::string_view from, std::string_view to) {
+  // These two scenes come before the world is shown, and have no anchor for the camera rig.
+  const bool startingUp = from == LOADER_SCENE || from == PERMISSIONS_SCENE;
+  co_await _sceneLoader->OpenScene(std::string(to), !startingUp);
+  co_await _sceneLoader->CloseScene(std::string(from));
+  if (to == MAIN_SCENE) InitCore(startingUp);
+  if (auto* loader = Find<Loader>()) loader->Init(*this);
+}
+
+}  // namespace perch

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace perch {
+
+class BirdMemory;
+class SceneLoader;
+
+// Owns every change of scene: the new scene opens, the old one closes, and a main scene that has
+// come back is initialised. The first one made lasts for the whole run: reach it with
+// Find<DemoManager>().
+class DemoManager : public Component {
+public:
+  static constexpr const char* LOADER_SCENE = "Loader";
+  static constexpr const char* MAIN_SCENE = "Leaf";
+  static constexpr const char* PERMISSIONS_SCENE = "Permissions";
+  static constexpr const char* ART_GALLERY_SCENE = "Galleries";
+  static constexpr const char* GARDEN_SCENE = "Garden";
+  static constexpr const char* POETRY_SCENE = "Poetry";
+  static constexpr const char* CREDITS_SCENE = "Credits";
+  static constexpr const char* SECRET_GARDEN_SCENE = "GardenMusicGrown2";
+  static constexpr const char* START_OF_DEMO_SCENE = "LeafStartOfDemo";
+  static constexpr const char* END_OF_DEMO_SCENE = "LeafEndOfDemo";
+
+  void LoadMainSceneFromLoader();
+  void LoadPermissionsScene();
+  void LoadMainSceneFromPermissions();
+  void LoadArtGallery();
+  void LoadMainSceneFromGallery();
+  void LoadGardenScene();
+  void LoadMainSceneFromGarden();
+  void LoadPoetryScene();
+  void LoadMainSceneFromPoetry();
+  void LoadSecretGarden();
+  void LeaveSecretGarden();
+  void LoadCreditsScene();
+  void LoadLoader(bool fromMainScene);
+  void LoadStartOfDemoScene(bool fromEnd);
+  void LoadEndOfDemoScene();
+  void LoadMainScene(bool fromStart);
+
+  // Ends the visit, and starts another from the main scene by way of the loader.
+  void Reload(bool withCredits);
+  void InitCore(bool firstLoad);
+
+private:
+  void Awake() override;
+  void Start() override { InitCore(true); }
+  Routine Change(std::string_view from, std::string_view to);
+
+  Ref<SceneLoader> _sceneLoader;
+  std::shared_ptr<BirdMemory> _endedVisit;
+};
+
+}  // namespace perch

@@ -1,0 +1,100 @@
+#include "engine/platform/prefs.h"
+
+#include <stdexcept>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/platform/memory_prefs.h"
+
+namespace perch {
+namespace {
+
+struct PrefsState : Owner {
+  PrefsState() {
+    App::Current().EventPause.Subscribe(*this, [](bool /*paused*/) { Prefs::Save(); });
+    App::Current().EventQuit.Subscribe(*this, [] { Prefs::Save(); });
+  }
+
+  std::shared_ptr<PrefsBackend> backend = std::make_shared<MemoryPrefs>();
+  PrefValues values;
+  PrefChanges unsaved;
+  int savesPutOff = 0;
+  bool failing = false;
+};
+
+PrefsState& State() { return App::Current().Get<PrefsState>(); }
+
+template <class T>
+T Read(std::string_view key, T fallback) {
+  const PrefValues& values = State().values;
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void Write(std::string_view key, const PrefValue& value) {
+  PrefsState& state = State();
+  const auto [entry, added] = state.values.try_emplace(std::string(key), value);
+  if (!added && entry->second == value) return;
+  entry->second = value;
+  state.unsaved[entry->first] = value;
+}
+
+}  // namespace
+
+bool Prefs::HasKey(std::string_view key) { return State().values.contains(key); }
+int Prefs::GetInt(std::string_view key, int fallback) { return Read(key, fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) { return Read(key, fallback); }
+std::string Prefs::GetString(std::string_view key) { return Read(key, std::string()); }
+
+void Prefs::SetInt(std::string_view key, int value) { Write(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Write(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  Write(key, std::string(value));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  PrefsState& state = State();
+  const std::string name(key);
+  if (state.values.erase(name) > 0) state.unsaved[name] = std::nullopt;
+}
+
+void Prefs::DeleteAll() {
+  PrefsState& state = State();
+  for (const auto& entry : state.values) state.unsaved[entry.first] = std::nullopt;
+  state.values.clear();
+}
+
+bool Prefs::Save() {
+  PrefsState& state = State();
+  if (state.unsaved.empty() || state.savesPutOff > 0) return true;
+  try {
+    state.backend->Commit(state.unsaved);
+  } catch (const std::runtime_error& error) {
+    // The game saves very often, and a full disk needs saying only once.
+    if (!state.failing) Log::Error("Could not save the game: {}", error.what());
+    state.failing = true;
+    return false;
+  }
+  state.unsaved.clear();
+  state.failing = false;
+  return true;
+}
+
+Prefs::OneSave::OneSave() { ++State().savesPutOff; }
+
+Prefs::OneSave::~OneSave() {
+  --State().savesPutOff;
+  Save();
+}
+
+const PrefValues& Prefs::All() { return State().values; }
+
+void Prefs::Use(std::shared_ptr<PrefsBackend> backend) {
+  PrefsState& state = State();
+  state.values = backend->Load();
+  state.unsaved.clear();
+  state.backend = std::move(backend);
+}
+
+}  // namespace perch

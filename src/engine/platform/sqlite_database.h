@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/platform/prefs.h"
+
+struct sqlite3;
+
+namespace perch {
+
+struct SqliteError : std::runtime_error {
+  SqliteError(const char* message, bool damaged) : std::runtime_error(message), Damaged(damaged) {}
+
+  // The file's content is at fault, as opposed to the disk or the permissions.
+  bool Damaged;
+};
+
+// One connection to an SQLite file. Every failure throws SqliteError.
+class SqliteDatabase {
+public:
+  using Row = std::vector<PrefValue>;
+  using Rows = std::vector<Row>;
+
+  explicit SqliteDatabase(const std::filesystem::path& file);
+
+  // Runs one statement, with the arguments bound to its question marks.
+  Rows Run(const char* sql, const Row& arguments = {});
+  void RollBack();
+  // The bytes of a file that holds the whole database.
+  std::string Image();
+  // Until this is called, closing writes nothing, so that a damaged file stays as it was found.
+  void FoldJournalOnClose();
+
+private:
+  int Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace perch

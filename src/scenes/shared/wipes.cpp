@@ -1,0 +1,66 @@
+#include "scenes/shared/wipes.h"
+
+#include <array>
+
+#include "engine/ui/ui.h"
+#include "pond/iris_wipe_blend_shape.h"
+#include "pond/screen_vertical_wipe.h"
+
+namespace perch {
+namespace {
+
+constexpr int IRIS_ORDER = 5;
+constexpr int CURTAIN_ORDER = 90;
+
+// Where the bird's face is on its branch.
+constexpr Vec2 IRIS_CENTRE{70, 90};
+// The side of the drawing when its gap clears the corners of any window.
+constexpr float OPEN_IRIS_SIZE = 5600;
+constexpr float BEYOND_ANY_WINDOW = 4000;
+
+constexpr Vec2 FRINGE_SIZE{1700, 340};
+
+}  // namespace
+
+ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
+  auto& canvas = ui::AddCanvas(scene, "VerticalWipe", {.sortingOrder = CURTAIN_ORDER}).Object();
+  // The root is taller than the screen by both fringes, which thus only show while it moves.
+  auto& root = ui::AddBox(canvas, "Root", {.size = {0, 2 * FRINGE_SIZE.y}, .anchors = ui::FILL});
+  auto& panel = ui::AddBox(root, "Panel", {.anchors = ui::FILL});
+  const Vec2 inset{0, FRINGE_SIZE.y / 2};
+  ui::AddImage(panel, "Hem", {inset, FRINGE_SIZE, ui::BOTTOM}, "wipes/fringe");
+  ui::AddImage(panel, "Crown", {-inset, FRINGE_SIZE, ui::TOP}, "wipes/fringe")
+      .Object()
+      .SetLocalEuler({0, 0, 180});
+  ui::AddImage(panel, "Cover", {.size = {0, 8 - 2 * FRINGE_SIZE.y}, .anchors = ui::FILL}, {},
+               WipeColour())
+      .BlocksPointer = true;
+  panel.SetActive(false);
+  return canvas.Add<ScreenVerticalWipe>(*root.Get<UiRect>(), panel);
+}
+
+IrisWipeBlendShape& AddIrisWipe(SceneObject& rig) {
+  auto& canvas = ui::AddCanvas(rig, "Iris", {.sortingOrder = IRIS_ORDER}).Object();
+  auto& mask = ui::AddBox(canvas, "Mask", {.at = IRIS_CENTRE});
+  UiRect* gap = &ui::AddImage(mask, "Gap", {}, "wipes/iris").Box();
+  // Four plain sheets lie round the drawing like the blades of a shutter.
+  std::array<SceneObject*, 4> blades{};
+  for (size_t i = 0; i < blades.size(); ++i) {
+    auto& turn = ui::AddBox(mask, "Turn", {}).SetLocalEuler({0, 0, 90.f * i});
+    const ui::Place place{.size = Vec2(BEYOND_ANY_WINDOW), .pivot = {0, 0}};
+    blades[i] = &ui::AddImage(turn, "Blade", place, {}, WipeColour()).Object();
+  }
+
+  auto& iris = canvas.Add<IrisWipeBlendShape>({}, mask);
+  iris.EventWeightChanged.Subscribe(mask, [gap, blades](float weight) {
+    const float side = OPEN_IRIS_SIZE * weight / 100;
+    gap->SetSize(Vec2(side));
+    // They overlap the drawing and each other a little, so that no seam shows.
+    const float reach = side * 0.49f;
+    for (SceneObject* blade : blades) blade->SetLocalPosition({-reach - 4, reach - 4, 0});
+  });
+  mask.SetActive(false);
+  return iris;
+}
+
+}  // namespace perch

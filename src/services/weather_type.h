@@ -1,0 +1,7 @@
+#pragma once
+
+namespace perch {
+
+enum class WeatherType { ClearSky, Cloudy, Raining, Snowing };
+
+}  // namespace perch
