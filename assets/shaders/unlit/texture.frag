@@ -1,0 +1,2 @@
+// blend: off
+void main() { colour = texture(_MainTex, uv); }

@@ -1,0 +1,78 @@
+#include "engine/assets/atlas.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas_file.h"
+#include "engine/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace perch {
+namespace {
+
+template <class T>
+T ReadBaked(const std::string& file) {
+  try {
+    return atlas_file::Read<T>(Assets::Read(file).value_or(""));
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}: {}", file, error.what());
+    return {};
+  }
+}
+
+Rect ToRect(atlas_file::Box box) {
+  return {{box.x, box.y}, {box.x + box.width, box.y + box.height}};
+}
+
+SpritePtr MakeSprite(const std::string& atlas, const atlas_file::Entry& entry, TexturePtr page) {
+  auto sprite = std::make_shared<Sprite>(
+      Sprite{.Name = atlas + "/" + entry.name,
+             .Page = std::move(page),
+             .PixelsPerUnit = entry.pixelsPerUnit,
+             .Frame = ToRect(entry.frame),
+             .Trim = ToRect(entry.trim),
+             .Uv = ToRect(entry.uv),
+             .Border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]}});
+  for (const auto& [x, y] : entry.points) {
+    sprite->Shape.Vertices.push_back(sprite->VertexAt({x, y}));
+  }
+  sprite->Shape.Triangles = entry.triangles;
+  return sprite;
+}
+
+}  // namespace
+
+Atlas::Atlas(const std::string& name, int stage) : _stage(std::make_shared<int>(stage)) {
+  const std::string file = "art/" + name + ".atlas";
+  if (!Assets::Exists(file)) return;
+  const auto index = ReadBaked<atlas_file::Index>(file);
+
+  std::vector<TexturePtr> pages;
+  for (const atlas_file::Page& page : index.pages) {
+    const auto source = [name, page, number = pages.size(), shown = _stage] {
+      std::vector<std::vector<std::uint32_t>> levels;
+      for (const auto& level : ReadBaked<std::vector<atlas_file::Level>>(
+               atlas_file::PageName(name, number, page, *shown))) {
+        levels.push_back(level.Unpack());
+      }
+      return levels;
+    };
+    const TextureSettings settings{.mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
+    pages.push_back(std::make_shared<Texture>(page.width, page.height, settings, source));
+    if (page.staged) _stagedPages.push_back(pages.back());
+  }
+  for (const atlas_file::Entry& entry : index.entries) {
+    _sprites[entry.name] = MakeSprite(name, entry, pages.at(entry.page));
+  }
+}
+
+SpritePtr Atlas::Find(std::string_view name) const {
+  const auto found = _sprites.find(name);
+  return found != _sprites.end() ? found->second : nullptr;
+}
+
+void Atlas::SetStage(int stage) {
+  if (std::exchange(*_stage, stage) == stage) return;
+  for (const TexturePtr& page : _stagedPages) page->Release();
+}
+
+}  // namespace perch

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace perch {
+
+// A picture in memory: RGBA bytes with straight alpha. As on the screen, (0, 0) is bottom left.
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+  // Both take PNG and JPEG, and give nothing for a file that is missing or damaged.
+  static std::optional<Image> Decode(std::string_view bytes);
+  static std::optional<Image> Load(const std::filesystem::path& file);
+
+  std::string EncodePng() const;
+  std::string EncodeJpeg(int quality) const;
+  // Writes a JPEG or a PNG, as the name says. The file appears whole or not at all.
+  [[nodiscard]] bool Save(const std::filesystem::path& file, int jpegQuality = 90) const;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color colour);
+  std::uint8_t* Bytes() { return _bytes.data(); }
+  const std::uint8_t* Bytes() const { return _bytes.data(); }
+
+ private:
+  const std::uint8_t* RowFromTop(int row) const;
+
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _bytes;
+};
+
+}  // namespace perch

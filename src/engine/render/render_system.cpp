@@ -1,0 +1,127 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/areas.h"
+#include "engine/render/camera.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/gpu.h"
+#include "engine/render/grain.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/screen.h"
+
+namespace perch {
+namespace {
+
+Rect ScreenArea() { return {Screen::Offset(), Screen::Offset() + Screen::Pixels()}; }
+
+}  // namespace
+
+void RenderSystem::Attach() { _gpu = std::make_shared<Gpu>(); }
+
+void RenderSystem::Detach() { _gpu.reset(); }
+
+void RenderSystem::Draw() {
+  _statistics = {};
+  _drawing.clear();
+  for (Camera* camera : *_cameras) {
+    if (!camera->ActiveAndEnabled()) continue;
+    _drawing.insert(std::ranges::upper_bound(_drawing, camera->Depth, {}, &Camera::Depth), camera);
+  }
+  if (_gpu) _gpu->ClearWindow();
+  for (Camera* camera : _drawing) Guarded([&] { Render(*camera); });
+}
+
+Image RenderSystem::Capture() {
+  if (!_gpu) return {};
+  const Gpu::Redirect screen(*_gpu, {nullptr, ScreenArea(), ScreenArea()});
+  return _gpu->Read();
+}
+
+void RenderSystem::Finish() {
+  if (_gpu) _gpu->Finish();
+}
+
+void RenderSystem::Render(Camera& camera) {
+  const RenderTexturePtr picture = camera.TargetTexture;
+  const Rect whole = picture ? Rect{{0, 0}, picture->Size()} : ScreenArea();
+  const Rect viewport = Within(whole, camera.ViewportRect);
+  if (!viewport.Overlaps(whole)) return;
+  Collect(camera);
+
+  std::optional<Gpu::Redirect> target;
+  if (_gpu) target.emplace(*_gpu, Gpu::Target{picture.get(), viewport, Intersection(viewport, whole)});
+  _effects.clear();
+  for (ImageEffect* effect : *_allEffects) {
+    if (!_gpu || !effect->ActiveAndEnabled() || &effect->Object() != &camera.Object()) continue;
+    if (effect->CheckResources()) _effects.push_back(effect);
+  }
+  if (_effects.empty()) {
+    Paint(camera);
+  } else {
+    PaintThroughEffects(camera);
+  }
+  camera.EventPostRender.Raise();
+}
+
+void RenderSystem::Collect(const Camera& camera) {
+  const Vec3 eye = camera.Object().Position(), forward = camera.Object().Forward();
+  _queue.clear();
+  for (Renderer* renderer : *_renderers) {
+    if (!renderer || !renderer->ActiveAndEnabled() || !renderer->IsSeenBy(camera)) continue;
+    // Rounding keeps things that lie in one plane from changing places as they turn.
+    const float distance = std::round(glm::dot(renderer->Object().Position() - eye, forward) * 2e4f);
+    _queue.push_back({renderer->SortingOrder, distance, renderer->_slot, renderer});
+  }
+  std::ranges::sort(_queue, [](const Queued& a, const Queued& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.distance != b.distance ? a.distance > b.distance : a.slot < b.slot;
+  });
+
+  _list.Reset(camera.ProjectionMatrix() * camera.ViewMatrix());
+  _list.RequireTag(camera._replacementTag);
+  for (const Queued& queued : _queue) queued.renderer->Draw(_list, camera);
+}
+
+void RenderSystem::Paint(const Camera& camera) {
+  if (_gpu && camera.Clears) _gpu->Clear(camera.BackgroundColor);
+  Submit(_list, camera, camera._replacement);
+  for (const auto& buffer : camera._commandBuffers) Submit(buffer->List(), camera, nullptr);
+}
+
+void RenderSystem::PaintThroughEffects(const Camera& camera) {
+  const Vec2 size = glm::round(camera.PixelRect().Size());
+  RenderTexture* source = Scratch(0, size);
+  if (!camera.Clears) _gpu->CopyTo(*source);
+  {
+    const Gpu::Redirect redirect(*_gpu, *source);
+    Paint(camera);
+  }
+  for (size_t i = 0; i < _effects.size(); ++i) {
+    RenderTexture* destination = i + 1 < _effects.size() ? Scratch((i + 1) % 2, size) : nullptr;
+    _effects[i]->OnRenderImage(std::exchange(source, destination), destination);
+    ++_statistics.DrawCalls;
+  }
+}
+
+void RenderSystem::Submit(const DrawList& list, const Camera& camera, const Shader* replacement) {
+  _statistics.DrawCalls += list.Batches().size();
+  _statistics.Triangles += list.Indices().size() / 3;
+  if (!_gpu) return;
+  const float speck = camera.TargetTexture ? 1 : std::max(1.0f, Screen::Size().y / GRAIN_SCREEN_HEIGHT);
+  _gpu->Draw(list, {camera.ProjectionMatrix() * camera.ViewMatrix(),
+                    camera.PixelRect().Height() / camera.ViewSize(1).y / speck, replacement});
+}
+
+RenderTexture* RenderSystem::Scratch(size_t which, Vec2 size) {
+  RenderTexturePtr& texture = _scratch[which];
+  if (!texture || texture->Size() != size) texture = RenderTexture::Create(size.x, size.y);
+  return texture.get();
+}
+
+void RenderSystem::DropDeadRenderers() {
+  std::erase(*_renderers, nullptr);
+  for (size_t slot = 0; Renderer* renderer : *_renderers) renderer->_slot = slot++;
+}
+
+}  // namespace perch

@@ -1,0 +1,108 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "engine/render/image.h"
+
+namespace perch {
+namespace {
+
+void SetSampling(const TextureSettings& settings) {
+  const GLint filter = settings.smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  // Blending two levels would double the cost of every pixel on a software renderer.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                  settings.repeatX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                  settings.repeatY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+std::vector<std::uint32_t> Premultiplied(const Image& image) {
+  std::vector<std::uint32_t> pixels(size_t(image.Width()) * image.Height());
+  const std::uint8_t* from = image.Bytes();
+  for (std::uint32_t& pixel : pixels) {
+    pixel = std::uint32_t{from[3]} << 24;
+    for (int i = 0; i < 3; ++i) pixel |= (from[i] * from[3] + 127) / 255 << 8 * i;
+    from += 4;
+  }
+  return pixels;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureSettings settings, Source source)
+    : _settings(settings),
+      _width(std::max(1, width)),
+      _height(std::max(1, height)),
+      _source(std::move(source)) {}
+
+Texture::~Texture() { Texture::Release(); }
+
+TexturePtr Texture::FromImage(Image image, TextureSettings settings) {
+  if (image.Width() * image.Height() == 0) image = Image(1, 1);
+  const int width = image.Width(), height = image.Height();
+  return std::make_shared<Texture>(width, height, settings, [image = std::move(image)] {
+    return std::vector<std::vector<std::uint32_t>>{Premultiplied(image)};
+  });
+}
+
+void Texture::Release() {
+  if (_name && !_gpu.expired()) glDeleteTextures(1, &_name);
+  _name = 0;
+}
+
+void Texture::Upload(bool) {
+  SetSampling(_settings);
+  const auto levels = _source ? _source() : decltype(_source()){};
+  for (size_t level = 0; level < std::max<size_t>(1, levels.size()); ++level) {
+    const int width = std::max(1, _width >> level), height = std::max(1, _height >> level);
+    const bool whole = level < levels.size() && levels[level].size() == size_t(width) * height;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 whole ? levels[level].data() : nullptr);
+  }
+  if (levels.size() > 1) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.size() - 1);
+  } else if (_settings.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+CoverageTexture::CoverageTexture(int width, int height, TextureSettings settings)
+    : Texture(width, height, settings), _bytes(size_t(Width()) * Height()) {}
+
+void CoverageTexture::Write(int x, int y, int width, int height,
+                            std::span<const std::uint8_t> bytes) {
+  if (width <= 0 || height <= 0) return;
+  if (x < 0 || y < 0 || x + width > Width() || y + height > Height() ||
+      bytes.size() < size_t(width) * height) {
+    throw std::out_of_range("The pixels do not fit the texture.");
+  }
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&_bytes[size_t(y + row) * Width() + x], &bytes[size_t(row) * width], width);
+  }
+  _staleFrom = _stale ? std::min(_staleFrom, y) : y;
+  _staleTo = _stale ? std::max(_staleTo, y + height) : y + height;
+  _stale = true;
+}
+
+void CoverageTexture::Upload(bool first) {
+  if (first) {
+    SetSampling(_settings);
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 _bytes.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleFrom, Width(), _staleTo - _staleFrom, GL_RED,
+                    GL_UNSIGNED_BYTE, &_bytes[size_t(_staleFrom) * Width()]);
+  }
+  if (_settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace perch

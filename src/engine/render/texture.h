@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/forward.h"
+
+namespace perch {
+
+class Gpu;
+
+struct TextureSettings {
+  bool smooth = true;
+  bool mipmaps = false;
+  bool repeatX = false;
+  bool repeatY = false;
+};
+
+// A picture that shaders can read, with premultiplied alpha and (0, 0) at the bottom left. Nothing
+// reaches the graphics card until the texture is first drawn.
+class Texture {
+ public:
+  // Gives the RGBA pixels of each mipmap level, the largest first.
+  using Source = std::function<std::vector<std::vector<std::uint32_t>>()>;
+
+  Texture(int width, int height, TextureSettings settings, Source source = {});
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  static TexturePtr FromImage(Image image, TextureSettings settings = {.mipmaps = true});
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return {_width, _height}; }
+  bool IsUploaded() const { return _name != 0; }
+  // Frees the card's copy. The source is asked again when the texture is next drawn.
+  virtual void Release();
+
+ protected:
+  friend class Gpu;
+
+  // Fills the texture, which is bound. It is called first of all, and again when `_stale` is set.
+  virtual void Upload(bool first);
+
+  TextureSettings _settings;
+  bool _stale = false;
+  std::weak_ptr<Gpu> _gpu;
+
+ private:
+  int _width;
+  int _height;
+  Source _source;
+  unsigned _name = 0;
+};
+
+// A texture of one byte a pixel that can be written piece by piece, as a sheet of glyphs is. A
+// shader reads that byte in all four channels, which is white with that much alpha.
+class CoverageTexture : public Texture {
+ public:
+  CoverageTexture(int width, int height, TextureSettings settings = {});
+
+  // The first row of `bytes` goes to row y, the next to y + 1.
+  void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+
+ private:
+  void Upload(bool first) override;
+
+  std::vector<std::uint8_t> _bytes;
+  int _staleFrom = 0;
+  int _staleTo = 0;
+};
+
+}  // namespace perch
