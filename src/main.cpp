@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/platform/desktop.h"
+#include "engine/render/render_system.h"
 #include "engine/screen.h"
 #include "scenes/catalogue.h"
 
@@ -30,6 +31,14 @@ void Play(Options options) {
   InstallDesktop(app, options.Desktop);
   StartGame();
   RunMainLoop(app, options.Frames);
+
+  if (options.Screenshot.empty()) return;
+  auto& renderer = app.Get<RenderSystem>();
+  // A frame that has been shown is gone from the buffer, so the last one is drawn once more.
+  if (app.Quitting()) renderer.Draw();
+  if (!renderer.Capture().Save(options.Screenshot)) {
+    throw std::runtime_error("The screenshot cannot be written to " + options.Screenshot + ".");
+  }
 }
 
 }  // namespace

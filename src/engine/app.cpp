@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/time.h"
 #include "engine/tween/tween_runner.h"
@@ -52,7 +53,7 @@ void App::Step(bool draw) {
   scheduler.ResumeRoutines();
   Get<TweenRunner>().Step();
   world.LateUpdate();
-  (void)draw;
+  if (draw) Get<RenderSystem>().Draw();
   scheduler.ResumeEndOfFrame();
   world.DestroyDoomed();
   scheduler.ReportRejections();

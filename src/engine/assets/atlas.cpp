@@ -1,5 +1,7 @@
 #include "engine/assets/atlas.h"
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas_file.h"
 #include "engine/log.h"
@@ -56,7 +58,8 @@ Atlas::Atlas(const std::string& name, int stage) : _stage(std::make_shared<int>(
       }
       return levels;
     };
-    const TextureSettings settings{.mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
+    const TextureSettings settings{
+        .mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
     pages.push_back(std::make_shared<Texture>(page.width, page.height, settings, source));
     if (page.staged) _stagedPages.push_back(pages.back());
   }

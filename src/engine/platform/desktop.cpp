@@ -8,12 +8,14 @@
 #include "engine/platform/sqlite_prefs.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_language.h"
+#include "engine/render/render_system.h"
 #include "engine/time.h"
 
 namespace perch {
 
 void InstallWindow(App& app, const WindowOptions& options) {
   app.Provide<Window>(OpenSdlWindow(options));
+  app.Get<RenderSystem>().Attach();
 }
 
 void InstallOffscreenWindow(App& app, glm::ivec2 size) {

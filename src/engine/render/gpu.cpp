@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/render/areas.h"

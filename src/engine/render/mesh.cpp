@@ -33,7 +33,7 @@ Vec3 Outward(Vec3 from, Vec3 to) { return Normalised(Vec3(to.y - from.y, from.x 
 
 MeshPtr Mesh::Quad(Vec2 size) {
   auto mesh = std::make_shared<Mesh>();
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     mesh->Vertices.push_back({.Position = {(uv - 0.5f) * size, 0}, .Uv = uv, .Local = uv});
   }
   mesh->Triangles = {0, 1, 2, 0, 2, 3};
@@ -44,7 +44,7 @@ MeshPtr Mesh::Fan(std::span<const Vec2> outline, float feather) {
   auto mesh = std::make_shared<Mesh>();
   if (outline.size() < 3) return mesh;
   Vec2 low = outline[0], high = outline[0], sum{0};
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     low = glm::min(low, point);
     high = glm::max(high, point);
     sum += point;

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <utility>
+
 #include "engine/app.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"

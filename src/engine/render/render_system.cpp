@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <utility>
+
 #include "engine/render/areas.h"
 #include "engine/render/camera.h"
 #include "engine/render/command_buffer.h"
@@ -18,8 +20,6 @@ Rect ScreenArea() { return {Screen::Offset(), Screen::Offset() + Screen::Pixels(
 }  // namespace
 
 void RenderSystem::Attach() { _gpu = std::make_shared<Gpu>(); }
-
-void RenderSystem::Detach() { _gpu.reset(); }
 
 void RenderSystem::Draw() {
   _statistics = {};
@@ -50,7 +50,8 @@ void RenderSystem::Render(Camera& camera) {
   Collect(camera);
 
   std::optional<Gpu::Redirect> target;
-  if (_gpu) target.emplace(*_gpu, Gpu::Target{picture.get(), viewport, Intersection(viewport, whole)});
+  if (_gpu)
+    target.emplace(*_gpu, Gpu::Target{picture.get(), viewport, Intersection(viewport, whole)});
   _effects.clear();
   for (ImageEffect* effect : *_allEffects) {
     if (!_gpu || !effect->ActiveAndEnabled() || &effect->Object() != &camera.Object()) continue;
@@ -70,7 +71,8 @@ void RenderSystem::Collect(const Camera& camera) {
   for (Renderer* renderer : *_renderers) {
     if (!renderer || !renderer->ActiveAndEnabled() || !renderer->IsSeenBy(camera)) continue;
     // Rounding keeps things that lie in one plane from changing places as they turn.
-    const float distance = std::round(glm::dot(renderer->Object().Position() - eye, forward) * 2e4f);
+    const float distance =
+        std::round(glm::dot(renderer->Object().Position() - eye, forward) * 2e4f);
     _queue.push_back({renderer->SortingOrder, distance, renderer->_slot, renderer});
   }
   std::ranges::sort(_queue, [](const Queued& a, const Queued& b) {
@@ -108,7 +110,8 @@ void RenderSystem::Submit(const DrawList& list, const Camera& camera, const Shad
   _statistics.DrawCalls += list.Batches().size();
   _statistics.Triangles += list.Indices().size() / 3;
   if (!_gpu) return;
-  const float speck = camera.TargetTexture ? 1 : std::max(1.0f, Screen::Size().y / GRAIN_SCREEN_HEIGHT);
+  const float speck =
+      camera.TargetTexture ? 1 : std::max(1.0f, Screen::Size().y / GRAIN_SCREEN_HEIGHT);
   _gpu->Draw(list, {camera.ProjectionMatrix() * camera.ViewMatrix(),
                     camera.PixelRect().Height() / camera.ViewSize(1).y / speck, replacement});
 }
@@ -121,7 +124,7 @@ RenderTexture* RenderSystem::Scratch(size_t which, Vec2 size) {
 
 void RenderSystem::DropDeadRenderers() {
   std::erase(*_renderers, nullptr);
-  for (size_t slot = 0; Renderer* renderer : *_renderers) renderer->_slot = slot++;
+  for (size_t slot = 0; Renderer * renderer : *_renderers) renderer->_slot = slot++;
 }
 
 }  // namespace perch

@@ -13,7 +13,7 @@ class ImageEffect;
 
 // Knows every camera and renderer of a game, and draws its frames.
 class RenderSystem {
- public:
+public:
   struct Statistics {
     int DrawCalls = 0;
     int Triangles = 0;
@@ -21,8 +21,6 @@ class RenderSystem {
 
   // Starts to use the OpenGL ES 3 context that is current. Until then nothing is drawn.
   void Attach();
-  // Call it before the context is destroyed.
-  void Detach();
 
   void Draw();
   // What was last drawn to the screen. Call it before the buffers are swapped.
@@ -34,7 +32,7 @@ class RenderSystem {
 
   const std::shared_ptr<Gpu>& Device() const { return _gpu; }
 
- private:
+private:
   friend class Camera;
   friend class ImageEffect;
   friend class Renderer;
@@ -55,10 +53,12 @@ class RenderSystem {
   void DropDeadRenderers();
 
   // Components share these lists, so that they may outlive the system as the game closes. A dead
-  // renderer leaves a gap until the next tidying, which keeps the rest in the order of their making.
+  // renderer leaves a gap until the next tidying, which keeps the rest in the order of their
+  // making.
   std::shared_ptr<std::vector<Renderer*>> _renderers = std::make_shared<std::vector<Renderer*>>();
   std::shared_ptr<std::vector<Camera*>> _cameras = std::make_shared<std::vector<Camera*>>();
-  std::shared_ptr<std::vector<ImageEffect*>> _allEffects = std::make_shared<std::vector<ImageEffect*>>();
+  std::shared_ptr<std::vector<ImageEffect*>> _allEffects =
+      std::make_shared<std::vector<ImageEffect*>>();
 
   std::shared_ptr<Gpu> _gpu;
   std::vector<Camera*> _drawing;

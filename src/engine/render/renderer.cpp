@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

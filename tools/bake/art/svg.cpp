@@ -117,10 +117,9 @@ Bitmap Svg::Render(int width, int height, int stage) const {
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
                                           CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* cairo = cairo_create(surface);
-  // The view box fills the bitmap exactly, whatever the rounding of its size, bottom row first.
+  // The view box fills the bitmap exactly, whatever the rounding of its size.
   const auto box = Numbers("viewBox", {0, 0, 0, 0});
-  cairo_translate(cairo, 0, height);
-  cairo_scale(cairo, width / box[2], -height / box[3]);
+  cairo_scale(cairo, width / box[2], height / box[3]);
   const RsvgRectangle viewport{0, 0, box[2], box[3]};
   const bool drawn = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);
   cairo_destroy(cairo);
@@ -128,6 +127,9 @@ Bitmap Svg::Render(int width, int height, int stage) const {
   if (!drawn) Fail(error->message);
 
   for (std::uint32_t& pixel : bitmap.pixels) pixel = SwapRedAndBlue(pixel);
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+  }
   return bitmap;
 }
 
