@@ -26,7 +26,6 @@ class LocationHelper;
 class BirdCore : public Owner {
 public:
   // The templates that the services are made from, which the scene catalogue registers.
-  static constexpr const char* AUDIO_TEMPLATE = "Audio";
   static constexpr const char* CAMERA_TEMPLATE = "Camera";
   static constexpr const char* DIALOGUE_TEMPLATE = "Dialogue";
   static constexpr const char* CORE_TEMPLATE = "CoreComponents";

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "audio/audio_core.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "core/time/day_time_core.h"
@@ -37,8 +38,10 @@ CameraCore& BirdCore::GetCameraCore() { return Instantiate(_cameraCore, CAMERA_T
 
 DayTimeCore& BirdCore::GetDayTimeCore() { return Create(_dayTimeCore, "DayTimeCore"); }
 
-// WIRE(sound): AudioCore& BirdCore::GetAudioCore() { return Instantiate(_audioCore,
-// AUDIO_TEMPLATE); }
+AudioCore& BirdCore::GetAudioCore() {
+  if (!_audioCore) _audioCore = World::Current().Persistent().AddChild("Audio").Add<AudioCore>();
+  return *_audioCore;
+}
 
 // WIRE(weather): LocationHelper& BirdCore::GetLocationHelper() { return Create(_location,
 // "LocationHelper"); }

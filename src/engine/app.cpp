@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
@@ -53,6 +54,7 @@ void App::Step(bool draw) {
   scheduler.ResumeRoutines();
   Get<TweenRunner>().Step();
   world.LateUpdate();
+  Get<AudioSystem>().Step();
   if (draw) Get<RenderSystem>().Draw();
   scheduler.ResumeEndOfFrame();
   world.DestroyDoomed();

@@ -1,5 +1,6 @@
 #include "core/flow/scene_loader.h"
 
+#include "audio/audio_core.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "engine/scene/world.h"
@@ -24,7 +25,7 @@ Promise<> SceneLoader::OpenScene(const std::string& name, bool unloadCam) {
   if (SceneLoaded(name) || _opening.contains(name)) {
     return Promise<>::Rejected("Scene " + name + " already loaded");
   }
-  // WIRE(sound): BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::Transitioning);
+  BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::Transitioning);
   if (unloadCam) BirdCore::Get().GetCameraCore().Unload();
   World::Current().LoadScene(name);
   return _opening[name];

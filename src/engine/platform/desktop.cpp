@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app.h"
+#include "engine/audio/openal_device.h"
 #include "engine/platform/sqlite_prefs.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_language.h"
@@ -33,6 +34,7 @@ void InstallDesktop(App& app, const DesktopOptions& options) {
   SystemLanguage::Current() = SystemLanguage::FromEnvironment();
   InstallSaveFolder(options.SaveFolder.empty() ? Files::DefaultSaveFolder() : options.SaveFolder);
   InstallWindow(app, options.Window);
+  OpenAlDevice::InstallSpeakers();
 }
 
 void RunMainLoop(App& app, std::optional<int> frames) {

@@ -1,0 +1,59 @@
+#include "audio/pond_notes.h"
+
+#include "audio/game_mixer.h"
+#include "audio/pitch_table.h"
+
+namespace perch::pond_notes {
+namespace {
+
+constexpr std::array SCALE{"G3", "A3", "C4", "D4", "E4", "G4", "A4", "C5",
+                           "D5", "E5", "G5", "A5", "C6", "D6", "E6", "G6"};
+constexpr int NOTES_IN_GROUP = 5;
+constexpr int PADS = 5;
+
+int Stage(int age) { return age >= 2 && age <= 4 ? age : 1; }
+
+auto Find(std::string_view note) { return std::ranges::find(SCALE, note); }
+
+// Each group begins one step of the scale above the one before.
+std::vector<AudioClips> Groups(std::string_view name, std::string_view lowest, int count) {
+  std::vector<AudioClips> groups(count);
+  for (int group = 0; group < count; ++group) {
+    for (int i = 0; i < NOTES_IN_GROUP; ++i) {
+      groups[group].push_back(Sound(fmt::format("pond/{}_{}", name, Find(lowest)[group + i])));
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+const AudioClip* PadLoop(int age, int pad) {
+  return Sound(fmt::format("pad/{}_{}", Stage(age), pad >= 0 && pad < PADS ? pad + 1 : 1));
+}
+
+std::vector<AudioClips> Water() { return Groups("water", "C4", 9); }
+
+std::vector<AudioClips> Lotus(int age) {
+  constexpr std::array LOWEST{"C5", "G4", "G3", "C4"};
+  return Groups(fmt::format("lotus_{}", Stage(age)), LOWEST[Stage(age) - 1], 5);
+}
+
+AudioClips EndGame() { return Sounds("pond/dead"); }
+
+const AudioClip* WaterfallClean(int age) {
+  return Sound(fmt::format("waterfall/clean_{}", Stage(age)));
+}
+
+const AudioClip* WaterfallVibrato(int age) {
+  return Sound(fmt::format("waterfall/vibrato_{}", Stage(age)));
+}
+
+std::vector<float> WaterfallSteps() {
+  std::vector<float> steps;
+  for (auto note = Find("E4"); note <= Find("C6"); ++note)
+    steps.push_back(PitchBetween("C5", *note));
+  return steps;
+}
+
+}  // namespace perch::pond_notes
