@@ -16,3 +16,13 @@ uniform sampler2D grainTexture;
 float Grain() { return texture(grainTexture, paper).r; }
 
 vec4 Premultiply(vec4 straight) { return vec4(straight.rgb * straight.a, straight.a); }
+
+// Night takes a colour towards one shade of blue, keeping its value. The colour of `_Moonlight` is
+// what white becomes, and its alpha how far things go: by day, and unless it is set, not at all.
+uniform vec4 _Moonlight;
+vec4 Moonlit(vec4 drawn) {
+  float value = dot(drawn.rgb, vec3(0.3, 0.55, 0.15));
+  vec3 night = vec3(0.015, 0.04, 0.12) * (drawn.a - value) +
+               _Moonlight.rgb * value * (1.0 - 0.55 * (drawn.a - value));
+  return vec4(mix(drawn.rgb, night, _Moonlight.a * vec3(1.1, 1.06, 1.0)), drawn.a);
+}

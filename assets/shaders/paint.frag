@@ -13,5 +13,5 @@ void main() {
   paint = mix(paint, _GrainColour.rgb, Grain() * _GrainColour.a);
   vec3 mixed = mask.r * paint + mask.g * _LightColour.rgb + mask.b * _AccentColour.rgb +
                (mask.a - mask.r - mask.g - mask.b) * _InkColour.rgb;
-  colour = vec4(mixed, mask.a) * tint * Premultiply(_TintColor);
+  colour = Moonlit(vec4(mixed, mask.a)) * tint * Premultiply(_TintColor);
 }

@@ -6,5 +6,5 @@ void main() {
   vec4 drawn = texture(_MainTex, uv);
   vec3 speck = min(drawn.rgb * 1.4 + 0.04 * drawn.a, _GrainColour.rgb * drawn.a);
   drawn.rgb = mix(drawn.rgb, speck, Grain() * _GrainColour.a);
-  colour = drawn * tint * Premultiply(_TintColour);
+  colour = Moonlit(drawn) * tint * Premultiply(_TintColour);
 }

@@ -70,7 +70,7 @@ private:
   // The fruit of one screen. Only one of them is heard, so that they do not chime over each other.
   struct Crop {
     std::vector<int> spots;
-    int soundSpot = 0;
+    int soundSpot = -1;
   };
 
   void OnEnable() override;
@@ -95,7 +95,8 @@ private:
   void FruitEaten(Fruit& fruit);
   void SendNotification();
   void EmptyHand();
-  Routine ResumeActions();
+  bool HoldsAnother(const Fruit& fruit) const;
+  void ResumeSoon();
   bool IsHeard(const Fruit& fruit) const;
   bool BirdIsFree() const;
   void SetActionPaused(bool paused);

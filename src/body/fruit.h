@@ -89,9 +89,8 @@ private:
   Ref<Camera> _drawingCamera;
   Ref<SceneObject> _birdHead;
   Ref<Collider> _collider;
-  // The carrying plane holds the points p with dot(normal, p) + offset = 0.
+  Vec3 _planePoint{0};
   Vec3 _planeNormal{0, 0, -1};
-  float _planeOffset = 0;
   Vec3 _startPos{0};
   size_t _bites = 0;
   int _activeFinger = 0;

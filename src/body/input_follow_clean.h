@@ -36,7 +36,6 @@ private:
   void Update() override;
   bool WaterfallIsPlayed() const;
   void Follow(const Touch& touch);
-  void Release(const Follower& follower) const;
 
   Settings _settings;
   Ref<Camera> _camera;

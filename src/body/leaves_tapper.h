@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -15,9 +14,7 @@ class TapSway;
 // such leaves has one of these.
 class LeavesTapper : public Component {
 public:
-  explicit LeavesTapper(std::vector<Ref<TapSway>> leaves = {}) : _leaves(std::move(leaves)) {}
-
-  // For a leaf that is made later than the scene.
+  // A leaf answers a finger only once it has been added. Its collider must be on its object.
   void AddLeaf(TapSway& leaf);
 
 private:
@@ -26,7 +23,6 @@ private:
   void CastHit(Vec2 screenPoint, int finger);
   void RemoveRegistered(int finger);
 
-  std::vector<Ref<TapSway>> _leaves;
   Ref<Camera> _camera;
   std::map<const Collider*, Ref<TapSway>> _leavesLookup;
   std::map<int, Ref<TapSway>> _registeredHits;

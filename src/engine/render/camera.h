@@ -16,7 +16,7 @@ namespace perch {
 // A screen point is in pixels and a viewport point in fractions of the camera's rectangle, both
 // from the bottom left. The z of either is the distance in front of the camera.
 class Camera : public Component {
- public:
+public:
   struct Settings {
     bool orthographic = false;
     float fieldOfView = 60;
@@ -62,6 +62,9 @@ class Camera : public Component {
   // of its own, and nothing else.
   void SetReplacementShader(const Shader& shader, std::string tag);
   void ResetReplacementShader();
+  // The part of its view, in fractions, that it last drew in with a replacement shader. An effect
+  // can spare itself the rest.
+  std::optional<Rect> ReplacedArea() const { return _replacedArea; }
 
   bool Orthographic;
   // Degrees from the bottom of the view to the top.
@@ -86,7 +89,7 @@ class Camera : public Component {
 
   Event<> EventPostRender;
 
- private:
+private:
   friend class RenderSystem;
 
   Vec2 TargetSize() const;
@@ -95,6 +98,7 @@ class Camera : public Component {
   std::vector<std::shared_ptr<CommandBuffer>> _commandBuffers;
   const Shader* _replacement = nullptr;
   std::string _replacementTag;
+  std::optional<Rect> _replacedArea;
 };
 
 }  // namespace perch

@@ -166,11 +166,10 @@ void Gpu::Bind(Texture& texture, int unit) {
   if (std::exchange(texture._stale, false) || first) texture.Upload(first);
 }
 
-void Gpu::Blit(Texture* source, const Material& material) {
-  const Vertex corners[] = {{{-1, -1, 0}, {0, 0}, Color(1), {0, 0}},
-                            {{1, -1, 0}, {1, 0}, Color(1), {1, 0}},
-                            {{1, 1, 0}, {1, 1}, Color(1), {1, 1}},
-                            {{-1, 1, 0}, {0, 1}, Color(1), {0, 1}}};
+void Gpu::Blit(Texture* source, const Material& material, Rect area) {
+  const auto corner = [](Vec2 at) { return Vertex{{at * 2.0f - 1.0f, 0}, at, Color(1), at}; };
+  const Vertex corners[] = {corner(area.Min), corner({area.Max.x, area.Min.y}), corner(area.Max),
+                            corner({area.Min.x, area.Max.y})};
   // The quad is laid out in pixels, so that grain keeps its size and shape.
   const Vec3 half(_target.Viewport.Size() / 2.0f, 1);
   _blit.Reset();

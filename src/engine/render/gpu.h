@@ -12,7 +12,7 @@ namespace perch {
 // The OpenGL ES 3 side of drawing. It lives no longer than its context, and textures that outlive
 // it know not to call the context again.
 class Gpu : public std::enable_shared_from_this<Gpu> {
- public:
+public:
   struct Target {
     // Null for the window.
     RenderTexture* Picture = nullptr;
@@ -30,13 +30,13 @@ class Gpu : public std::enable_shared_from_this<Gpu> {
 
   // Draws into another target for a while.
   class Redirect {
-   public:
+  public:
     Redirect(Gpu& gpu, const Target& target);
     Redirect(Gpu& gpu, RenderTexture& whole);
     Redirect(const Redirect&) = delete;
     ~Redirect() { _gpu.Aim(_before); }
 
-   private:
+  private:
     Gpu& _gpu;
     Target _before;
   };
@@ -51,13 +51,13 @@ class Gpu : public std::enable_shared_from_this<Gpu> {
   void Clear(Color colour);
   void ClearWindow();
   void Draw(const DrawList& list, const View& view);
-  void Blit(Texture* source, const Material& material);
+  void Blit(Texture* source, const Material& material, Rect area = {{0, 0}, {1, 1}});
   // These take the target's viewport.
   Image Read();
   void CopyTo(RenderTexture& copy);
   void Finish();
 
- private:
+private:
   void Aim(const Target& target);
   void SetProperties(const Program& program, const Shader& shader, const DrawList::Batch& batch);
   void Bind(Texture& texture, int unit);

@@ -17,6 +17,18 @@ namespace {
 
 Rect ScreenArea() { return {Screen::Offset(), Screen::Offset() + Screen::Pixels()}; }
 
+std::optional<Rect> AreaOf(const DrawList& list, const Camera& camera) {
+  if (list.Corners().empty()) return std::nullopt;
+  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  Rect area{Vec2(1), Vec2(0)};
+  for (const DrawList::Corner& corner : list.Corners()) {
+    const Vec4 clip = viewProjection * Vec4(corner.Position, 1);
+    const Vec2 point = (Vec2(clip) / clip.w + 1.0f) / 2.0f;
+    area = {glm::min(area.Min, point), glm::max(area.Max, point)};
+  }
+  return area;
+}
+
 }  // namespace
 
 void RenderSystem::Attach() { _gpu = std::make_shared<Gpu>(); }
@@ -48,6 +60,7 @@ void RenderSystem::Render(Camera& camera) {
   const Rect viewport = Within(whole, camera.ViewportRect);
   if (!viewport.Overlaps(whole)) return;
   Collect(camera);
+  if (camera._replacement) camera._replacedArea = AreaOf(_list, camera);
 
   std::optional<Gpu::Redirect> target;
   if (_gpu)

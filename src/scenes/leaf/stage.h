@@ -13,26 +13,26 @@
 // more above and below it, a wide one more at its sides.
 namespace perch::stage {
 
-constexpr float PICTURE_WIDTH = 720;
-constexpr float PICTURE_HEIGHT = 1280;
+inline constexpr float PICTURE_WIDTH = 720;
+inline constexpr float PICTURE_HEIGHT = 1280;
 // Picture pixels to a world unit at z = 0.
-constexpr float PIXELS_PER_UNIT = 288;
+inline constexpr float PIXELS_PER_UNIT = 288;
 
-constexpr float CAMERA_DISTANCE = 6;
+inline constexpr float CAMERA_DISTANCE = 6;
 // Vertical, in degrees. A window narrower than the picture keeps the picture's width instead.
-constexpr float FIELD_OF_VIEW = 40.646f;
-constexpr float PICTURE_ASPECT = PICTURE_WIDTH / PICTURE_HEIGHT;
+inline constexpr float FIELD_OF_VIEW = 40.646f;
+inline constexpr float PICTURE_ASPECT = PICTURE_WIDTH / PICTURE_HEIGHT;
 // The turn of the camera, and of anything flat that faces it.
-constexpr Vec3 FACING{0, 180, 0};
+inline constexpr Vec3 FACING{0, 180, 0};
 
 // The world x of the centre of each screen.
-constexpr float WATERFALL_X = 4.5f;
-constexpr float BRANCH_X = 0;
-constexpr float WEATHER_X = -4.5f;
+inline constexpr float WATERFALL_X = 4.5f;
+inline constexpr float BRANCH_X = 0;
+inline constexpr float WEATHER_X = -4.5f;
 
-constexpr float FAR_Z = -9;
+inline constexpr float FAR_Z = -9;
 // The pond is level at this height. It runs from the waterfall's foot, at FAR_Z, to the camera.
-constexpr float WATER_Y = -2;
+inline constexpr float WATER_Y = -2;
 
 // The size in the world of one picture pixel at a depth.
 constexpr float PixelSize(float z) {
@@ -58,53 +58,53 @@ struct Area {
 };
 
 // Where the scenery stays calm behind the bird's words.
-constexpr Area WATERFALL_SPEECH{80, 40, 640, 210};
-constexpr Area BRANCH_SPEECH{70, 80, 650, 280};
-constexpr Area WEATHER_SPEECH{60, 470, 660, 680};
+inline constexpr Area WATERFALL_SPEECH{80, 40, 640, 210};
+inline constexpr Area BRANCH_SPEECH{70, 80, 650, 280};
+inline constexpr Area WEATHER_SPEECH{60, 470, 660, 680};
 
 // The falling water, at FAR_Z.
-constexpr Area FALLS{240, 350, 520, 840};
+inline constexpr Area FALLS{240, 350, 520, 840};
 
 // The stretch of a branch that the bird may walk: the Bezier points of its top edge, from the left
 // of the screen to the right.
 using Perch = std::array<Vec3, 4>;
 
-constexpr Perch MAIN_PERCH{At(BRANCH_X, {240, 903}), At(BRANCH_X, {320, 896}),
-                           At(BRANCH_X, {400, 903}), At(BRANCH_X, {480, 891})};
-constexpr float FRONT_PERCH_Z = 0.3f;
-constexpr Perch FRONT_PERCH{
+inline constexpr Perch MAIN_PERCH{At(BRANCH_X, {240, 903}), At(BRANCH_X, {320, 896}),
+                                  At(BRANCH_X, {400, 903}), At(BRANCH_X, {480, 891})};
+inline constexpr float FRONT_PERCH_Z = 0.3f;
+inline constexpr Perch FRONT_PERCH{
     At(BRANCH_X, {310, 1082}, FRONT_PERCH_Z), At(BRANCH_X, {360, 1080}, FRONT_PERCH_Z),
     At(BRANCH_X, {410, 1074}, FRONT_PERCH_Z), At(BRANCH_X, {460, 1076}, FRONT_PERCH_Z)};
-constexpr Perch WATERFALL_PERCH{At(WATERFALL_X, {520, 702}), At(WATERFALL_X, {550, 706}),
-                                At(WATERFALL_X, {580, 704}), At(WATERFALL_X, {610, 696})};
+inline constexpr Perch WATERFALL_PERCH{At(WATERFALL_X, {520, 702}), At(WATERFALL_X, {550, 706}),
+                                       At(WATERFALL_X, {580, 704}), At(WATERFALL_X, {610, 696})};
 // The point between the bird's feet on the weather screen, where the branch is level.
-constexpr Vec3 WEATHER_PERCH = At(WEATHER_X, {175, 1078});
+inline constexpr Vec3 WEATHER_PERCH = At(WEATHER_X, {175, 1078});
 
 // The bird is 1.46 units tall at scale 1, its size on the branch screen.
-constexpr float WATERFALL_BIRD_SCALE = 0.4f;
-constexpr float WEATHER_BIRD_SCALE = 0.46f;
+inline constexpr float WATERFALL_BIRD_SCALE = 0.4f;
+inline constexpr float WEATHER_BIRD_SCALE = 0.46f;
 
 // Sorting orders, back to front. Each band runs up to the next.
 namespace order {
-constexpr int SKY = -1000;
-constexpr int STARS = -980;
-constexpr int MOON = -960;
-constexpr int CLOUDS = -940;
-constexpr int HILLS = -880;
-constexpr int CLIFFS = -800;
-constexpr int FALLS = -780;
-constexpr int BANKS = -760;
-constexpr int POND_SURFACE = -700;
-constexpr int POND_TOYS = -650;
-constexpr int RAIN = -500;
-constexpr int OVERHANG = -450;
-constexpr int TREE = -300;
-constexpr int BRANCHES = -100;
-constexpr int BIRD = 0;
-constexpr int FRONT_LEAVES = 100;
-constexpr int FRUIT = 200;
-constexpr int EFFECTS = 300;
-constexpr int TRAILS = 400;
+inline constexpr int SKY = -1000;
+inline constexpr int STARS = -980;
+inline constexpr int MOON = -960;
+inline constexpr int CLOUDS = -940;
+inline constexpr int HILLS = -880;
+inline constexpr int CLIFFS = -800;
+inline constexpr int FALLS = -780;
+inline constexpr int BANKS = -760;
+inline constexpr int POND_SURFACE = -700;
+inline constexpr int POND_TOYS = -650;
+inline constexpr int RAIN = -500;
+inline constexpr int OVERHANG = -450;
+inline constexpr int TREE = -300;
+inline constexpr int BRANCHES = -100;
+inline constexpr int BIRD = 0;
+inline constexpr int FRONT_LEAVES = 100;
+inline constexpr int FRUIT = 200;
+inline constexpr int EFFECTS = 300;
+inline constexpr int TRAILS = 400;
 }  // namespace order
 
 }  // namespace perch::stage

@@ -1,0 +1,69 @@
+#include "body/tap_sway.h"
+
+#include "core/util/wave_utils.h"
+#include "engine/physics/collider.h"
+
+namespace perch {
+
+void TapSway::Awake() {
+  SetStartRotation();
+  _frequency = _settings.minFrequency;
+  _magnitude = _settings.minMagnitude;
+  _minRotation = _settings.minRelaxRotation;
+  _maxRotation = _settings.maxRelaxRotation;
+}
+
+void TapSway::InitCollider() { _collider = Object().Get<Collider>(); }
+
+void TapSway::SetStartRotation() { _startRotation = Object().Rotation(); }
+
+void TapSway::RegisterHit(int finger, Vec2 screenPoint) {
+  _hits.insert(finger);
+  EventTapped.Raise(*this, screenPoint);
+}
+
+void TapSway::Update() {
+  if (Paused) return;
+  if (Touched()) {
+    TurnTowards(_settings.touchingRotation, _settings.touchSmoothing);
+  } else {
+    Sway();
+  }
+  _wasTouched = Touched();
+}
+
+void TapSway::Sway() {
+  if (_wasTouched) {
+    _frequency = _settings.maxFrequency;
+    _magnitude = _settings.maxMagnitude;
+    _minRotation = _settings.minHeavyRotation;
+    _maxRotation = _settings.maxHeavyRotation;
+    _cooldownLeft = _settings.relaxCooldownFreeze;
+  }
+
+  Vec3 angles;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float wave =
+        WaveUtils::SmoothSineWave(_settings.offset, _frequency[axis], _magnitude[axis]);
+    angles[axis] = Lerp(_minRotation[axis], _maxRotation[axis], (wave + 1) / 2);
+  }
+
+  if (_cooldownLeft > 0) {
+    _cooldownLeft -= Time::Delta();
+  } else {
+    _frequency = _settings.minFrequency;
+    _magnitude = _settings.minMagnitude;
+    const float ease = Time::Delta() * _settings.relaxSmoothing;
+    _minRotation = Lerp(_minRotation, _settings.minRelaxRotation, ease);
+    _maxRotation = Lerp(_maxRotation, _settings.maxRelaxRotation, ease);
+  }
+  TurnTowards(angles, _settings.smoothing);
+}
+
+void TapSway::TurnTowards(Vec3 degrees, float smoothing) {
+  const Quat target = _startRotation * AngleAxis(degrees.x, {1, 0, 0}) *
+                      AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+  Object().SetRotation(Slerp(Object().Rotation(), target, Time::Delta() * smoothing));
+}
+
+}  // namespace perch

@@ -1,0 +1,27 @@
+#include "scenes/leaf/leaf.h"
+
+namespace perch {
+
+Leaf::Leaf(SceneObject& root)
+    : Root(root),
+      Kit(root),
+      LeftGroup(root.AddChild("Left")),
+      MiddleGroup(root.AddChild("Middle")),
+      RightGroup(root.AddChild("Right")) {}
+
+void BuildLeaf(SceneObject& root) {
+  Leaf leaf(root);
+  BuildCamera(leaf);
+  BuildScenery(leaf);
+  BuildWaterfall(leaf);
+  BuildSky(leaf);
+  BuildFruit(leaf);
+}
+
+SceneObject& AddAtPixel(SceneObject& parent, std::string name, float screenX, Vec2 pixel, float z) {
+  return parent.AddChild(std::move(name), stage::At(screenX, pixel, z))
+      .SetLocalEuler(stage::FACING)
+      .SetLocalScale(stage::PixelSize(z) * stage::PIXELS_PER_UNIT);
+}
+
+}  // namespace perch

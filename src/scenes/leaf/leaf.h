@@ -1,0 +1,57 @@
+#pragma once
+
+#include "scenes/leaf/stage.h"
+#include "scenes/shared/scenery_kit.h"
+
+namespace perch {
+
+class BirdFeeder;
+class CameraMove;
+class LeafSounds;
+class Moon;
+class Sky;
+
+// The main scene while it is being built. Each piece's builder adds its objects, and leaves here
+// the components that later builders need; those pointers are null until then.
+struct Leaf {
+  explicit Leaf(SceneObject& root);
+
+  SceneObject& Root;
+  SceneryKit Kit;
+  // What belongs to the waterfall, branch and weather screens, shown only while that screen is.
+  // The groups stand at the world's origin.
+  SceneObject& LeftGroup;
+  SceneObject& MiddleGroup;
+  SceneObject& RightGroup;
+
+  // Camera. The world camera is the object that pans.
+  SceneObject* WorldCamera = nullptr;
+  CameraMove* CameraHolder = nullptr;
+
+  // Scenery.
+  perch::LeafSounds* LeafSounds = nullptr;
+
+  // Sky.
+  perch::Sky* Sky = nullptr;
+  perch::Moon* Moon = nullptr;
+
+  // Fruit.
+  BirdFeeder* Feeder = nullptr;
+};
+
+// Builds the scene "Leaf".
+void BuildLeaf(SceneObject& root);
+
+// Its pieces, each in the file of its name, in the order in which they are built.
+void BuildCamera(Leaf& leaf);
+void BuildScenery(Leaf& leaf);
+void BuildWaterfall(Leaf& leaf);
+void BuildSky(Leaf& leaf);
+void BuildFruit(Leaf& leaf);
+
+// Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a
+// drawing with data-unit="288" on it shows at the size at which it was drawn.
+SceneObject& AddAtPixel(SceneObject& parent, std::string name, float screenX, Vec2 pixel,
+                        float z = 0);
+
+}  // namespace perch
