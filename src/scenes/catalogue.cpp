@@ -1,11 +1,27 @@
 #include "scenes/catalogue.h"
 
+#include "core/bird_core.h"
+#include "core/flow/demo_manager.h"
 #include "engine/scene/world.h"
+#include "scenes/interludes.h"
+#include "scenes/leaf/leaf.h"
+#include "scenes/shared/core_templates.h"
 
 namespace perch {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  World& world = World::Current();
+  world.RegisterTemplate(BirdCore::CAMERA_TEMPLATE, BuildCameraRig);
+  world.RegisterTemplate(BirdCore::CORE_TEMPLATE, BuildCoreComponents);
 
-void StartGame() { RegisterScenes(); }
+  world.RegisterScene(DemoManager::LOADER_SCENE, BuildLoader);
+  world.RegisterScene(DemoManager::MAIN_SCENE, BuildLeaf);
+  world.RegisterScene(DemoManager::CREDITS_SCENE, BuildCredits);
+}
+
+void StartGame() {
+  RegisterScenes();
+  World::Current().LoadScene(DemoManager::LOADER_SCENE);
+}
 
 }  // namespace perch
