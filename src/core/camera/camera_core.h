@@ -15,7 +15,7 @@ public:
       : _camera(camera), _linesCamera(linesCamera), _irisWipe(irisWipe) {}
 
   Camera& GetCamera() const { return _camera; }
-  // Sees what the main camera sees, for drawing outlines. It is disabled until someone uses it.
+  // Sees what the main camera sees, for drawing outlines.
   Camera& GetLinesCamera() const { return _linesCamera; }
   IrisWipeBlendShape& GetIrisWipe() const { return _irisWipe; }
 

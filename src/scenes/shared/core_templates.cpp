@@ -3,6 +3,9 @@
 #include "core/camera/camera_core.h"
 #include "core/time/time_engine.h"
 #include "engine/render/camera.h"
+#include "pond/edge_combine.h"
+#include "pond/edge_detection.h"
+#include "pond/edge_replacement.h"
 #include "scenes/shared/wipes.h"
 
 namespace perch {
@@ -12,8 +15,15 @@ void BuildCameraRig(SceneObject& rig) {
   auto& main = rig.AddChild("Main Camera");
   main.Tag = "MainCamera";
   auto& camera = main.Add<Camera>(lens);
-  auto& linesCamera = main.AddChild("Lines Camera").Add<Camera>(lens);
-  linesCamera.SetEnabled(false);
+
+  // The outlines are drawn first, so that they are ready to be laid over the frame.
+  auto& lines = main.AddChild("Lines Camera");
+  auto& linesCamera =
+      lines.Add<Camera>({.minAspect = lens.minAspect, .depth = -1, .background = Color(0)});
+  lines.Add<EdgeReplacement>();
+  lines.Add<EdgeDetection>({.edgeColor = Rgb(0x35211c, 0.4f)});
+  main.Add<EdgeCombine>(linesCamera);
+
   rig.Add<CameraCore>(camera, linesCamera, AddIrisWipe(rig));
 }
 
