@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/screen.h"
 #include "scenes/catalogue.h"
+#include "services/forecast_service.h"
 
 using namespace perch;
 
@@ -29,6 +30,7 @@ void Play(Options options) {
   Log::SetVerbose(options.Verbose);
   Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
   InstallDesktop(app, options.Desktop);
+  app.Get<ForecastService>() = ForecastService::FromEnvironment();
   StartGame();
   RunMainLoop(app, options.Frames);
 

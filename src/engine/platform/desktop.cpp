@@ -6,6 +6,9 @@
 
 #include "engine/app.h"
 #include "engine/audio/openal_device.h"
+#include "engine/platform/http.h"
+#include "engine/platform/location.h"
+#include "engine/platform/notifier.h"
 #include "engine/platform/sqlite_prefs.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_language.h"
@@ -31,10 +34,15 @@ void InstallSaveFolder(const std::filesystem::path& folder) {
 
 void InstallDesktop(App& app, const DesktopOptions& options) {
   Clock::Use(std::make_unique<SystemClock>());
+  if (const char* place = std::getenv("PERCH_LOCATION"); place && *place) {
+    app.Provide<LocationManager>(MakeFixedLocation(place));
+  }
   SystemLanguage::Current() = SystemLanguage::FromEnvironment();
   InstallSaveFolder(options.SaveFolder.empty() ? Files::DefaultSaveFolder() : options.SaveFolder);
   InstallWindow(app, options.Window);
   OpenAlDevice::InstallSpeakers();
+  app.Provide<HttpClient>(MakeCurlClient());
+  app.Provide<Notifier>(MakeDesktopNotifier(Files::SaveFolder()));
 }
 
 void RunMainLoop(App& app, std::optional<int> frames) {

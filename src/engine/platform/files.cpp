@@ -65,14 +65,6 @@ void Files::UseSaveFolder(const fs::path& folder) {
   App::Current().Get<SaveFolderState>().folder = folder;
 }
 
-fs::path Files::DefaultSaveFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && fs::path(data).is_absolute()) return fs::path(data) / "perch";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local/share/perch";
-  throw std::runtime_error("There is no home folder to save in: name one with --save-dir");
-}
-
 std::optional<std::string> Files::Read(const fs::path& file) {
   std::error_code unreadable;
   std::ifstream stream(file, std::ios::binary);

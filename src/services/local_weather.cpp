@@ -1,0 +1,143 @@
+#include "services/local_weather.h"
+
+#include <utility>
+
+#include "core/bird_config.h"
+#include "core/bird_core.h"
+#include "core/save/save_load.h"
+#include "engine/app.h"
+#include "engine/math/random.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/http.h"
+#include "services/forecast_service.h"
+#include "services/location_helper.h"
+
+namespace perch {
+namespace {
+
+const ForecastService& Service() { return App::Current().Get<ForecastService>(); }
+
+// At most seven significant digits, and never an exponent, which the service would not read.
+std::string Degrees(float value) {
+  if (std::abs(value) >= 1e-4f) return fmt::format("{:.7g}", value);
+  return "0";
+}
+
+std::optional<Forecast> ReadAnswer(const HttpResponse& response) {
+  if (response.Error.empty() && response.Status < 400) {
+    return ForecastService::GetForecast(response.Body);
+  }
+  Log::Warning("{}", response.Error.empty() ? fmt::format("HTTP status {}", response.Status)
+                                            : response.Error);
+  return {};
+}
+
+}  // namespace
+
+Promise<Forecast> LocalWeather::GetForecast() {
+  if (_fakeWeather) throw Rejection("Faking the weather, can't get forecast");
+  _timeOfLastForecast = Clock::Realtime();
+
+  LocationData location{"NotSet", DENVER_LAT, DENVER_LONG};
+  try {
+    location = co_await BirdCore::Get().GetLocationHelper().GetLocation();
+  } catch (const Rejection& failure) {
+    Log::Warning("{}", failure.what());
+    if (SaveLoad::HasSavedLocation()) location = SaveLoad::GetLastSavedLocation();
+  }
+
+  const Promise<Forecast> fetch = GetLocalWeather(location);
+  if (co_await fetch.Succeeded()) co_return fetch.Value();
+  Log::Warning("{}", fetch.Reason());
+  // Debug weather may have come on in the meantime, and is never replaced.
+  co_return _fakeWeather ? *_savedForecast : GetFallbackForecast();
+}
+
+Promise<Forecast> LocalWeather::GetLocalWeather(const LocationData& location) {
+  if (Service().Address.empty()) return Promise<Forecast>::Rejected("No forecast service is set.");
+  const Promise<Forecast> result;
+  const Promise<Forecast> earlier = std::exchange(_connectionPromise, result);
+  if (_connectionRoutine.Running()) result.Forward(earlier);
+  _connectionRoutine.Stop();
+  _connectionRoutine = GetWeatherRoutine(location, result);
+  return result;
+}
+
+Routine LocalWeather::GetWeatherRoutine(LocationData location, Promise<Forecast> result) {
+  const double deadline = Time::Precise() + TIMEOUT + 1;
+  co_await Seconds(1);
+  Log::Info("CHECKING LOCATION: {}, {}", location.Latitude, location.Longitude);
+  const auto request = App::Current().Get<HttpClient>().Get(
+      GetUrl(location.Latitude, location.Longitude, WeatherQueryType::CurrentlyAndDaily), TIMEOUT);
+
+  std::optional<HttpResponse> response;
+  while (!(response = request->Poll())) {
+    if (Time::Precise() >= deadline) {
+      co_return result.Reject("Failed to connect to the internet. Reason: timed out.");
+    }
+    co_await NextFrame();
+  }
+
+  std::optional<Forecast> forecast = ReadAnswer(*response);
+  if (!forecast) co_return result.Reject("Failed to parse forecast.");
+  if (!_fakeWeather) {
+    _savedForecast = std::move(forecast);
+    Announce();
+  }
+  result.Resolve(*_savedForecast);
+}
+
+bool LocalWeather::BeenLongEnough() const {
+  return Clock::Realtime() - _timeOfLastForecast > BirdConfig::MIN_TIME_BETWEEN_WEATHER;
+}
+
+Promise<> LocalWeather::UpdateForecastIfNecessary() {
+  Log::Info("IT'S BEEN {:.0f} seconds since last weather update",
+            Clock::Realtime() - _timeOfLastForecast);
+  if (BeenLongEnough()) {
+    co_await GetForecast();
+  } else if (_savedForecast) {
+    Announce();
+  }
+}
+
+const Forecast& LocalWeather::GetFallbackForecast() {
+  Forecast& forecast = _savedForecast.emplace();
+  forecast.Latitude = DENVER_LAT;
+  forecast.Longitude = DENVER_LONG;
+  forecast.Currently = {.Icon = Icon::Cloudy,
+                        .CloudCover = 0.8,
+                        .PrecipIntensity = 0,
+                        .PrecipProbability = 0,
+                        .Pressure = 1000,
+                        .Temperature = 0,
+                        .Visibility = 5,
+                        .WindBearing = 200,
+                        .WindGust = 15,
+                        .WindSpeed = 5};
+  forecast.Daily.Data = {{.MoonPhase = 0.5, .PrecipIntensity = 0, .PrecipProbability = 0}};
+  return forecast;
+}
+
+void LocalWeather::FakeWeatherUpdated(Icon icon, float intensity) {
+  GetFallbackForecast();
+  _savedForecast->Currently.Icon = icon;
+  _savedForecast->Currently.PrecipIntensity = intensity;
+  _savedForecast->Daily.Data.front().MoonPhase = Random::Value();
+  _fakeWeather = true;
+  Announce();
+}
+
+// The listeners get a copy, since one of them may ask for another forecast.
+void LocalWeather::Announce() { BirdCore::Get().WeatherUpdated(Forecast(*_savedForecast)); }
+
+std::string LocalWeather::GetUrl(float latitude, float longitude, WeatherQueryType type) {
+  const char* excluded = type == WeatherQueryType::Current ? "minutely,hourly,daily,alerts,flags"
+                         : type == WeatherQueryType::CurrentlyAndDaily
+                             ? "minutely,hourly,alerts,flags"
+                             : "currently,minutely,hourly,alerts,flags";
+  return fmt::format("{}{}/{},{}?exclude={}", Service().Address, Service().Key, Degrees(latitude),
+                     Degrees(longitude), excluded);
+}
+
+}  // namespace perch
