@@ -5,6 +5,8 @@
 #include "core/camera/camera_core.h"
 #include "core/time/day_time_core.h"
 #include "engine/scene/world.h"
+#include "services/local_weather.h"
+#include "services/location_helper.h"
 
 namespace perch {
 namespace {
@@ -43,13 +45,12 @@ AudioCore& BirdCore::GetAudioCore() {
   return *_audioCore;
 }
 
-// WIRE(weather): LocationHelper& BirdCore::GetLocationHelper() { return Create(_location,
-// "LocationHelper"); }
+LocationHelper& BirdCore::GetLocationHelper() { return Create(_location, "LocationHelper"); }
 
-// WIRE(weather): LocalWeather& BirdCore::GetLocalWeather() {
-//   if (_localWeather) _localWeather->UpdateForecastIfNecessary();
-//   return Create(_localWeather, "LocalWeather");
-// }
+LocalWeather& BirdCore::GetLocalWeather() {
+  if (_localWeather) _localWeather->UpdateForecastIfNecessary();
+  return Create(_localWeather, "LocalWeather");
+}
 
 // WIRE(mirl): Promise<DialogueRunner*> BirdCore::GetDialogueRunner() {
 //   LoadCoreComponents();
@@ -62,7 +63,7 @@ void BirdCore::LoadCoreComponents() {
   EventUnhandledRejection().Subscribe(*this, [](std::string_view reason) {
     Log::Warning("Promise Rejected from {} with {}", "Promise", reason);
   });
-  // WIRE(weather): GetLocalWeather();
+  GetLocalWeather();
   _haptics.Init();
   World& world = World::Current();
   if (world.HasTemplate(CORE_TEMPLATE)) world.Instantiate(CORE_TEMPLATE, world.Persistent());

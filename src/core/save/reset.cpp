@@ -5,6 +5,7 @@
 #include "core/save/save_load.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "services/notification_bindings.h"
 
 namespace perch {
 namespace {
@@ -110,7 +111,7 @@ void Reset::ResetMemories() {
   const bool saved = Prefs::Save();
 
   if (hasSystemNotifications) {
-    // WIRE(weather): NotificationsAndroid::UnscheduleAllUndelivered();
+    NotificationsAndroid::UnscheduleAllUndelivered();
   }
   // While the old life is still the saved one, it keeps its pictures.
   if (!saved) return;
