@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace perch {
+
+// Carries out the commands that scripts give between << and >>, on whichever scene is loaded. A
+// command whose target is not in that scene is passed over with a warning.
+class CommandProcessor {
+public:
+  // Does what can be done at once. The runner sees to the commands that make it wait.
+  static void DispatchCommand(std::string_view command);
+
+  // These act on the line before them, so that line first gets its time to be read.
+  static bool CosmeticCommand(std::string_view command);
+  static bool IsNotifAuthCommand(std::string_view command);
+  static bool IsWaitClearCommand(std::string_view command);
+  // The seconds of a "wait" or a "waitclear".
+  static std::optional<float> HeldSeconds(std::string_view command);
+
+  // Switches off whatever a node that broke off may have left switched on.
+  static void ReleaseScene();
+
+  // Why this command would do nothing, or nothing if it is a good one. For checking content.
+  static std::optional<std::string> FindFault(std::string_view command);
+};
+
+}  // namespace perch

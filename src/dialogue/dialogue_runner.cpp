@@ -1,0 +1,152 @@
+#include "dialogue/dialogue_runner.h"
+
+#include <utility>
+
+#include "core/bird_core.h"
+#include "core/save/settings_save_load.h"
+#include "dialogue/command_processor.h"
+#include "dialogue/dialogue_scene_display.h"
+#include "dialogue/dialogue_scripts.h"
+#include "engine/math/random.h"
+#include "mirl/dialogue.h"
+#include "services/notifications.h"
+
+namespace perch {
+
+DialogueRunner::DialogueRunner(DialogueUIBehaviour& dialogueUI)
+    : _dialogueUI(dialogueUI),
+      _dialogue(std::make_unique<mirl::Dialogue>(
+          _variableStorage, [](const std::string& text) { Log::Write(LogLevel::Info, text); },
+          [](const std::string& text) { Log::Write(LogLevel::Error, text); })) {
+  _dialogue->RandomBelow = [](int count) { return Random::Range(0, count); };
+}
+
+DialogueRunner::~DialogueRunner() = default;
+
+void DialogueRunner::Init() {
+  _dialogueUI->Init();
+  for (const std::string& name : DialogueScripts::Names()) {
+    Guarded([&] { _dialogue->LoadString(DialogueScripts::Text(name), name); });
+  }
+  BirdCore::Get().SubscribeRestartListener(*this);
+}
+
+Promise<> DialogueRunner::StartDialogue(std::string node) {
+  StopRoutines();
+  _conversations.clear();
+  const Promise<> promise = Begin();
+  Finish(RunNode(std::move(node)), promise);
+  return promise;
+}
+
+Promise<> DialogueRunner::RunSomeBirdDialogue(LocalisableDialogue words, bool keepLastLine) {
+  const Promise<> promise = Begin();
+  Finish(RunLineSet(std::move(words), keepLastLine), promise);
+  return promise;
+}
+
+Promise<bool> DialogueRunner::RunDialogueOptions(const LocalisableDialogue& first,
+                                                 const LocalisableDialogue& second) {
+  const auto text = [](const LocalisableDialogue& answer) {
+    return answer.Lines.empty() ? std::string() : answer.Lines.front();
+  };
+  const Promise<bool> answer;
+  _dialogueUI->RunOptions(
+      {{first.Key + "_0", second.Key + "_0"}, {text(first), text(second)}, {0, 1}},
+      [answer](int index) { answer.Resolve(index == 0); });
+  return answer;
+}
+
+Promise<> DialogueRunner::Begin() {
+  DialogueRunning = true;
+  std::erase_if(_conversations, [](const Promise<>& promise) { return !promise.Pending(); });
+  return _conversations.emplace_back();
+}
+
+Routine DialogueRunner::Finish(Routine conversation, Promise<> promise) {
+  const Promise<> outcome = conversation.Completion();
+  const bool succeeded = co_await outcome.Succeeded();
+  co_await Unpaused();
+  DialogueRunning = false;
+  if (succeeded) {
+    promise.Resolve();
+  } else {
+    Log::Error("Dialogue failed in node {}: {}", CurrentNodeName(), outcome.Reason());
+    _dialogue->Stop();
+    _dialogueUI->CancelOptions();
+    _dialogueUI->ClearUI();
+    promise.Reject(outcome.Reason());
+  }
+}
+
+Routine DialogueRunner::RunNode(std::string node) {
+  Log::Info("RUNNING FROM {}", node);
+  const auto run = _dialogue->Run(node);
+  while (const auto result = run->Next()) {
+    co_await Unpaused();
+    if (const auto* said = std::get_if<mirl::LineResult>(&*result)) {
+      const bool prompts = run->NextOperationIsOptionChoice() || run->NextOperationIsCommand();
+      co_await _dialogueUI->RunLine(said->line, prompts ? LineEnd::Prompt : LineEnd::Fade);
+    } else if (const auto* set = std::get_if<mirl::OptionSetResult>(&*result)) {
+      co_await _dialogueUI->RunOptions(set->options, set->setSelectedOptionDelegate);
+    } else if (const auto* given = std::get_if<mirl::CommandResult>(&*result)) {
+      co_await RunCommand(given->command);
+    } else if (std::holds_alternative<mirl::NodeCompleteResult>(*result)) {
+      co_await _dialogueUI->NodeComplete(WaitAfterNode);
+    }
+  }
+  Log::Info("<color=blue>Dialogue COMPLETE</color>");
+}
+
+Routine DialogueRunner::RunLineSet(LocalisableDialogue words, bool keepLastLine) {
+  for (int i = 0; i < std::ssize(words.Lines); ++i) {
+    const mirl::Line line{fmt::format("{}_{}", words.Key, i), words.Lines[i], i};
+    co_await _dialogueUI->RunLine(line, keepLastLine ? LineEnd::Keep : LineEnd::Fade);
+  }
+}
+
+Routine DialogueRunner::RunCommand(std::string command) {
+  if (CommandProcessor::CosmeticCommand(command)) {
+    co_await Seconds(DialogueSceneDisplay::TIME_LINES_VISIBLE);
+  }
+  CommandProcessor::DispatchCommand(command);
+  if (CommandProcessor::IsNotifAuthCommand(command)) {
+    SettingsSaveLoad::SetAllowNotifications(co_await Notifications::HandleAuthorisation());
+  }
+  if (CommandProcessor::IsWaitClearCommand(command)) _dialogueUI->ClearUI();
+  if (const auto seconds = CommandProcessor::HeldSeconds(command)) {
+    Log::Info("<color=navy>Waiting for {}</color>", *seconds);
+    co_await Seconds(*seconds);
+  }
+}
+
+void DialogueRunner::DispatchDialogueCommand(std::string_view command) {
+  CommandProcessor::DispatchCommand(command);
+}
+
+Promise<> DialogueRunner::ResetAndClear() {
+  _dialogue->Stop();
+  StopRoutines();
+  DialogueRunning = false;
+  _dialogueUI->CancelOptions();
+  const Promise<> cleared = _dialogueUI->ClearUI();
+  // This comes last, so that whoever hears of it finds the runner ready for something new.
+  for (const Promise<>& promise : std::exchange(_conversations, {})) promise.Reject(FORCE_QUIT);
+  return cleared;
+}
+
+void DialogueRunner::StopRoutines() {
+  StopAllRoutines();
+  _dialogueUI->StopAllRoutines();
+}
+
+Wait DialogueRunner::Unpaused() {
+  return Until([this] { return !_dialogueUI->PauseAtLineEnd; });
+}
+
+Promise<> DialogueRunner::FadeTextOut() { return _dialogueUI->FadeTextOut(); }
+void DialogueRunner::SetPauseAtLineEnd(bool pause) { _dialogueUI->PauseAtLineEnd = pause; }
+bool DialogueRunner::OptionsRunning() const { return _dialogueUI->OptionsRunning(); }
+std::string DialogueRunner::CurrentNodeName() const { return _dialogue->CurrentNode(); }
+
+}  // namespace perch
