@@ -9,6 +9,7 @@
 #include "body/bird_talking.h"
 #include "body/character_blink.h"
 #include "engine/math/random.h"
+#include "speech/speech_effects.h"
 
 namespace perch {
 namespace {
@@ -120,8 +121,10 @@ void BirdSong::StopSound() {
 }
 
 void BirdSong::MusicNoteEffect() {
-  // WIRE(text): if (const auto& effects = _settings.speechEffects) { Random::Value() > 0.4f ?
-  // effects->PlayMusicNote(true, false) : effects->PlayBigMusicNote(true, false); }
+  if (const auto& effects = _settings.speechEffects) {
+    Random::Value() > 0.4f ? effects->PlayMusicNote(true, false)
+                           : effects->PlayBigMusicNote(true, false);
+  }
   _nextNoteEffectAt = Time::Precise() + Random::Range(MIN_NOTE_TIME, MAX_NOTE_TIME);
 }
 

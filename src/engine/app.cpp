@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/time.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/pointer.h"
 
 namespace perch {
 namespace {
@@ -48,6 +49,7 @@ void App::Step(bool draw) {
   Get<Time>().Advance();
   world.ChangeScenes();
   Get<Input>().Step();
+  Get<Pointer>().Step();
   Get<Physics>().Step();
   world.Start();
   world.Update();

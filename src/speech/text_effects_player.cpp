@@ -1,0 +1,141 @@
+// The text, its colours, its effects and its backing. Revealing and fading are in text_reveal.cpp.
+
+#include "speech/text_effects_player.h"
+
+#include <utility>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text_label.h"
+#include "speech/dialogue_option_config.h"
+#include "speech/floaty_effect.h"
+#include "speech/shaker_effect.h"
+#include "speech/speech_markup.h"
+#include "speech/wavey_effect.h"
+
+namespace perch {
+
+TextLabel& TextEffectsPlayer::Label() const {
+  if (!_text) _text = Object().Get<TextLabel>();
+  return *_text;
+}
+
+void TextEffectsPlayer::Init(bool bold, bool canHaveBackground) {
+  _bold = bold;
+  UpdateColour();
+  Label().SetAlpha(0);
+  _currentEffect = TextEffect::None;
+  _textEffects = {&EffectOn<WaveyEffect>(Object()), &EffectOn<ShakerEffect>(Object()),
+                  &EffectOn<FloatyEffect>(Object())};
+  for (ITextEffect* effect : _textEffects) effect->Init(Label());
+  if (canHaveBackground && !_background && _settings.highContrastParent) {
+    _background.emplace().Init(*_settings.highContrastParent, _settings.backgroundSprite, bold);
+    _background->SetColour(_backgroundColour);
+  }
+}
+
+void TextEffectsPlayer::SetFont(const Font* font) { Label().SetFont(font); }
+
+void TextEffectsPlayer::SetHighContrastText(bool on) {
+  if (std::exchange(_highContrastText, on) == on || !_background) return;
+  if (!on) _background->ClearBackgroundLines();
+  if (_state == State::FadingIn || _state == State::FadedIn) ShowBackground();
+}
+
+void TextEffectsPlayer::UpdateColour() { _color = WithAlpha(Label().GetColor(), 1); }
+
+void TextEffectsPlayer::UpdateTextColour() { Label().SetColor(_color); }
+
+void TextEffectsPlayer::SetTextColour(Color colour) {
+  _pendingColor = colour;
+  if (_fadeInPromise.Pending() || _state == State::FadingOut) return;
+  ApplyPendingColour();
+  UpdateTextColour();
+}
+
+void TextEffectsPlayer::SetBackgroundColour(Color colour) {
+  _backgroundColour = colour;
+  // The card must go on suiting the text, so it waits with a colour that is waiting.
+  if (_background && !_pendingColor) _background->SetColour(colour);
+}
+
+void TextEffectsPlayer::ApplyPendingColour() {
+  if (!_pendingColor) return;
+  Label().SetColor(WithAlpha(*std::exchange(_pendingColor, {}), Label().GetColor().a));
+  UpdateColour();
+  SetBackgroundColour(_backgroundColour);
+}
+
+Color TextEffectsPlayer::ColourOf(size_t character) const {
+  if (!_rainbow || !_settings.config) return _color;
+  const auto colours =
+      _settings.config->GetBirdDialogueRainbow(_shouldShowDarkRainbow, _shouldShowLightRainbow);
+  return colours.empty() ? _color : colours[character % colours.size()];
+}
+
+void TextEffectsPlayer::SetText(std::string text, bool rainbow, bool shouldShowDarkRainbow,
+                                bool shouldShowLightRainbow) {
+  // A fade that went on would take the new text with it.
+  if (_state == State::FadingOut) ForceClear();
+  ApplyPendingColour();
+  Label().SetText(std::move(text));
+  _rainbow = rainbow;
+  _shouldShowDarkRainbow = shouldShowDarkRainbow;
+  _shouldShowLightRainbow = shouldShowLightRainbow;
+}
+
+void TextEffectsPlayer::ReplaceText(std::string text) { Label().SetText(std::move(text)); }
+
+bool TextEffectsPlayer::ApplyMarkup() {
+  EffectMarkup markup = EffectMarkup::Read(Label().Text(), _forceOldShakey);
+  Label().SetText(std::move(markup.Text));
+  _currentEffect = markup.Effect;
+  EffectOn<ShakerEffect>(Object()).SetOld(markup.Old);
+  for (ITextEffect* effect : _textEffects) {
+    std::vector<TextEffectInfo> own = markup.Ranges;
+    std::erase_if(own, [&](const auto& range) { return range.effect != effect->GetEffect(); });
+    effect->BeginEffects(std::move(own));
+  }
+  return markup.Slow;
+}
+
+void TextEffectsPlayer::SetShakeyEffectOnAll() { ApplyMarkup(); }
+
+void TextEffectsPlayer::StopEffects() {
+  for (ITextEffect* effect : _textEffects) effect->StopEffects();
+}
+
+void TextEffectsPlayer::StopAnimating() {
+  StopEffects();
+  tween::KillOwnedBy(*this);
+  StopAllRoutines();
+}
+
+void TextEffectsPlayer::ForceClear() {
+  StopAnimating();
+  if (_background) _background->ClearBackgroundLines();
+  Clear();
+}
+
+void TextEffectsPlayer::Clear() {
+  _state = State::None;
+  Label().SetText("");
+  std::exchange(_fadeOutPromise, Promise<>::Resolved()).Resolve();
+}
+
+Vec3 TextEffectsPlayer::TextCentre() const {
+  return Object().LocalPosition() + Vec3(Label().TextBounds().Centre(), 0);
+}
+
+void TextEffectsPlayer::ShowBackground() {
+  if (!_background || !_highContrastText || Label().Text().empty()) return;
+  _background->SetBackgroundLine(TextCentre(), Label().TextBounds().Size());
+}
+
+void TextEffectsPlayer::LateUpdate() {
+  if (!_background || !_background->Showing() || Label().Text().empty()) return;
+  const auto* fader = Object().Get<CanvasGroup>();
+  _background->Follow(TextCentre(), Label().TextBounds().Size(), fader ? fader->Alpha : 1);
+}
+
+}  // namespace perch

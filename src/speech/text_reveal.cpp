@@ -1,0 +1,180 @@
+// The half of TextEffectsPlayer that brings a text in and lets it go.
+
+#include <utility>
+
+#include "core/localisation/language.h"
+#include "engine/math/random.h"
+#include "engine/text/unicode.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text_label.h"
+#include "speech/text_effects_player.h"
+
+namespace perch {
+namespace {
+
+using Player = TextEffectsPlayer;
+
+std::u32string CharactersOf(const TextLabel& label) {
+  std::u32string text;
+  for (const TextCharacter& character : label.Block().characters) text += character.codePoint;
+  return text;
+}
+
+bool InEllipsis(std::u32string_view text, size_t index) {
+  const auto dot = [text](size_t i) { return i < text.size() && text[i] == '.'; };
+  return (dot(index - 1) && dot(index - 2)) || (dot(index) && (dot(index + 1) || dot(index - 1)));
+}
+
+// Empty unless a word begins at the index.
+std::string WordAt(std::u32string_view text, size_t index) {
+  if (index > 0 && text[index - 1] != ' ' && text[index - 1] != '\n') return {};
+  return unicode::Encode(text.substr(index, text.find_first_of(U" \n", index) - index));
+}
+
+float DelayBefore(std::u32string_view text, size_t index, TextSpeed speed) {
+  if (speed == TextSpeed::Fast) {
+    return Player::TIME_BETWEEN_CHARACTERS_FAST * Player::GetLanguageSpeedOffset();
+  }
+  if (InEllipsis(text, index)) return Player::TIME_BETWEEN_ELLIPSES;
+  return Player::GetLanguageSpeedOffset() * (speed == TextSpeed::Normal
+                                                 ? Player::TIME_BETWEEN_CHARACTERS
+                                                 : Player::TIME_BETWEEN_CHARACTERS_SLOW);
+}
+
+}  // namespace
+
+float TextEffectsPlayer::GetLanguageSpeedOffset() {
+  switch (CurrentLanguage::Get()) {
+    case Language::ChineseSimplified:
+    case Language::ChineseTraditional: return CHINESE_SPEED_OFFSET;
+    case Language::Japanese: return JAPANESE_SPEED_OFFSET;
+    case Language::Korean: return KOREAN_SPEED_OFFSET;
+    default: return 1;
+  }
+}
+
+Promise<> TextEffectsPlayer::FadeIn(TextSpeed speed) { return BeginReveal(speed, std::nullopt); }
+
+Promise<> TextEffectsPlayer::FadeInOverLengths(float seconds) {
+  return BeginReveal(TextSpeed::Poem, seconds);
+}
+
+Promise<> TextEffectsPlayer::BeginReveal(TextSpeed speed, std::optional<float> seconds) {
+  if (_state == State::FadingOut) ForceClear();
+  CancelFadeIn(false);
+  _originalText = Label().Text();
+  const Promise<> shown = _fadeInPromise = {};
+  StartReveal(speed, seconds);
+  return shown;
+}
+
+void TextEffectsPlayer::StartReveal(TextSpeed speed, std::optional<float> seconds) {
+  _state = State::FadingIn;
+  Label().SetAlpha(0);
+  if (ApplyMarkup() && !seconds) speed = TextSpeed::Slow;
+  ShowBackground();
+  if (!seconds && _settings.sendWordEvents && _currentEffect != TextEffect::None) {
+    EventSentenceStarted.Raise(_currentEffect, _bold, _rainbow);
+  }
+  Reveal(speed, seconds);
+}
+
+Routine TextEffectsPlayer::Reveal(TextSpeed speed, std::optional<float> seconds) {
+  const TextBlock block = Label().Block();
+  const std::u32string text = CharactersOf(Label());
+  const float fadeTime = speed == TextSpeed::Fast ? FADE_TIME_FAST : FADE_TIME;
+  const double start = Time::Precise();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string word = _settings.sendWordEvents ? WordAt(text, i) : "";
+    if (i > 0) {
+      const bool newLine = block.characters[i].line != block.characters[i - 1].line;
+      if (newLine && speed == TextSpeed::Poem) EventLineBreak.Raise();
+      if (_bold) {
+        const bool slow = speed == TextSpeed::Slow;
+        if (!word.empty()) {
+          co_await Seconds(slow ? TIME_BETWEEN_WORDS_BOLD_SLOW_SETTING : TIME_BETWEEN_WORDS_BOLD);
+        }
+      } else if (seconds) {
+        // Counted from the start, since waits rounded up to whole steps would lag behind the song.
+        const double due = start + double(*seconds) * double(i) / double(text.size());
+        if (due > Time::Precise()) co_await Seconds(float(due - Time::Precise()));
+      } else {
+        co_await Seconds(DelayBefore(text, i, speed));
+      }
+    }
+    if (!word.empty()) EventWordStarted.Raise(word, _currentEffect, speed);
+    if (block.characters[i].visible) {
+      FadeCharacter(i, WithAlpha(ColourOf(i), _bold ? 1 : 0), 1, fadeTime, 0);
+    }
+  }
+  co_await Seconds(fadeTime);
+  _state = State::FadedIn;
+  Promise(_fadeInPromise).Resolve();
+  // Whoever waited may have begun the next line already, and this one's end is then old news.
+  if (_state != State::FadingIn) EventSentenceEnded.Raise();
+}
+
+void TextEffectsPlayer::FadeCharacter(size_t index, Color from, float alpha, float seconds,
+                                      float delay) {
+  const auto paint = [this, index, from](float value) {
+    const std::span<CharacterQuad> quads = Label().Quads();
+    if (index < quads.size()) quads[index].Colour = WithAlpha(from, value);
+  };
+  paint(from.a);
+  if (from.a == alpha) return;
+  tween::Value(*this, from.a, alpha, seconds, paint).SetEase(Ease::InOutQuad).SetDelay(delay);
+}
+
+void TextEffectsPlayer::CancelFadeIn(bool ignoreEvents) {
+  if (_state == State::FadingIn) {
+    _state = State::Cancelled;
+    StopAnimating();
+  }
+  if (!ignoreEvents && _settings.sendWordEvents) EventTextCancelled.Raise();
+}
+
+void TextEffectsPlayer::FadeBackIn() {
+  CancelFadeIn(true);
+  if (_state != State::FadedIn && _state != State::Cancelled) return;
+  ApplyPendingColour();
+  if (_state == State::FadedIn) return Label().SetAlpha(1);
+  Label().SetText(_originalText);
+  StartReveal(TextSpeed::Normal, std::nullopt);
+}
+
+Promise<> TextEffectsPlayer::FadeOut(bool slow) {
+  if (_fadeOutPromise.Pending()) return _fadeOutPromise;
+  const Promise<> gone = _fadeOutPromise = {};
+  if (std::exchange(_state, State::FadingOut) == State::FadingIn) {
+    // The rest of the line will never show, and nobody should be left waiting for it.
+    StopAllRoutines();
+    gone.Forward(_fadeInPromise);
+    if (_settings.sendWordEvents) EventTextCancelled.Raise();
+  }
+  Dissolve(slow);
+  return gone;
+}
+
+Routine TextEffectsPlayer::Dissolve(bool slow) {
+  if (slow && _bold) co_await Seconds(TIME_BETWEEN_WORDS_BOLD_SLOW_SETTING);
+  const bool blank = unicode::Trim(Label().Text()).empty();
+  const float half = (FADE_OUT_TIME + MAX_FADEOUT_DELAY) / 2;
+  tween::KillOwnedBy(*this);
+  if (!blank) {
+    for (size_t i = 0; i < Label().Quads().size(); ++i) {
+      FadeCharacter(i, Label().Quads()[i].Colour, 0, FADE_OUT_TIME,
+                    Random::Range(0.f, MAX_FADEOUT_DELAY));
+    }
+    co_await Seconds(half);
+  }
+  if (_background) _background->FadeOutBackgroundLines();
+  if (!blank) {
+    co_await Seconds(half);
+    co_await EndOfFrame();
+  }
+  StopEffects();
+  tween::KillOwnedBy(*this);
+  Clear();
+}
+
+}  // namespace perch
