@@ -9,6 +9,7 @@
 #include "pond/slow_sine_rotate.h"
 #include "scenes/leaf/leaf.h"
 #include "screens/custom_layout_config.h"
+#include "screens/game_view_manager.h"
 
 namespace perch {
 namespace {
@@ -129,7 +130,7 @@ void BuildFruit(Leaf& leaf) {
   BirdFeeder::Partners partners;
   // WIRE(bird): partners.birdHead and partners.behaviour
   // WIRE(mirl): partners.brain
-  // WIRE(lead): partners.view
+  partners.view = leaf.View;
   // WIRE(sound): partners.audio
   // WIRE(render): partners.drawingCamera
   leaf.Feeder = &tree.Add<BirdFeeder>(std::move(settings), std::move(partners));

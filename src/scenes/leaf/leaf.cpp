@@ -1,5 +1,7 @@
 #include "scenes/leaf/leaf.h"
 
+#include "screens/game_view_manager.h"
+
 namespace perch {
 
 Leaf::Leaf(SceneObject& root)
@@ -12,6 +14,9 @@ Leaf::Leaf(SceneObject& root)
 void BuildLeaf(SceneObject& root) {
   Leaf leaf(root);
   BuildCamera(leaf);
+  leaf.View = &root.AddChild("View").Add<GameViewManager>(
+      {.leftPosition = {stage::WATERFALL_X, 0, stage::CAMERA_DISTANCE},
+       .rightPosition = {stage::WEATHER_X, 0, stage::CAMERA_DISTANCE}});
   BuildScenery(leaf);
   BuildWaterfall(leaf);
   BuildSky(leaf);

@@ -7,6 +7,7 @@ namespace perch {
 
 class BirdFeeder;
 class CameraMove;
+class GameViewManager;
 class LeafSounds;
 class Moon;
 class Sky;
@@ -27,6 +28,9 @@ struct Leaf {
   // Camera. The world camera is the object that pans.
   SceneObject* WorldCamera = nullptr;
   CameraMove* CameraHolder = nullptr;
+
+  // Made first, since most pieces refer to it, and given its own parts last.
+  GameViewManager* View = nullptr;
 
   // Scenery.
   perch::LeafSounds* LeafSounds = nullptr;
