@@ -78,6 +78,8 @@ public:
   // The fruit on offer, or null.
   Fruit* OfferedFruit() const { return _feedingTime ? _feedingFruit.Get() : nullptr; }
 
+  // Raised by Init, by which time the scene knows how old the bird is today.
+  Event<> EventInitialised;
   // Only the main scene has one.
   Ref<BirdBrain> Brain;
 

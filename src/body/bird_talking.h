@@ -30,15 +30,11 @@ public:
     // Seconds for each letter, in ordinary and in slow text.
     float animSpeed = 0.02f;
     float animSpeedOld = 0.06f;
-    float shoutingPitch = 1.122f;
-    float whisperPitch = 0.891f;
-    float whisperVolume = 0.25f;
+    float shoutingPitch = 1.335f;
+    float whisperPitch = 1.498f;
+    float whisperVolume = 0.22f;
     float agapeSpeed = 30;
     float agapeBackSpeed = 12;
-    AudioClips syllables;
-    AudioClips yellingClips;
-    const AudioClip* shoutyTone = nullptr;
-    AudioClips shakeyTones;
   };
 
   static constexpr float AGAPE_THRESHOLD = 1;

@@ -31,10 +31,6 @@ public:
     Vec3 sparkleOffset{0};
     Template dust;  // With a rigid body.
     Template tickleSparkles;
-    AudioClips giggles;
-    AudioClips crumbs;
-    const AudioClip* sparkles = nullptr;
-    const AudioClip* cheerUpSparkles = nullptr;
   };
   struct Parts {
     Ref<BirdBehaviour> behaviour;

@@ -10,14 +10,7 @@ namespace perch {
 // on its object moves it, and tells it of each moment by name; its parent follows the eye.
 class TearDrop : public GenericMusicPlayer {
 public:
-  struct Settings {
-    Vec3 tearsOffset{0};
-    AudioClips dropSound;
-    AudioClips landSound;
-  };
-
-  explicit TearDrop(Settings settings)
-      : GenericMusicPlayer(Bus::Effects, {}, 2), _settings(std::move(settings)) {}
+  TearDrop() : GenericMusicPlayer(Bus::Effects, {}, 4) {}
 
   void Init(SceneObject& eye) { _eye = eye; }
 
@@ -30,7 +23,6 @@ protected:
 private:
   void OnMoment(const std::string& name);
 
-  Settings _settings;
   Ref<SceneObject> _eye;
   bool _followingEye = true;
 };

@@ -41,6 +41,12 @@ bool IsSpace(char32_t c) {
   return (c >= '\t' && c <= '\r') || Category(c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
 }
 
+bool IsPunctuation(char32_t c) {
+  // The seven categories of punctuation lie side by side.
+  return Category(c) >= HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION &&
+         Category(c) <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
+}
+
 bool IsAttached(char32_t c) {
   const bool hangulVowelOrFinal = c >= 0x1160 && c <= 0x11FF;
   const bool skinTone = c >= 0x1F3FB && c <= 0x1F3FF;

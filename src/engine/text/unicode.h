@@ -12,6 +12,7 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 
 bool IsSpace(char32_t c);
+bool IsPunctuation(char32_t c);
 // True for accents, joiners and selectors, which belong to the character before them.
 bool IsAttached(char32_t c);
 

@@ -1,5 +1,7 @@
 #include "body/fruit.h"
 
+#include "audio/main_ui_audio.h"
+#include "body/bird_behaviour.h"
 #include "body/bird_feeder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -128,10 +130,11 @@ void BuildFruit(Leaf& leaf) {
   for (const Spot& spot : SPOTS) settings.fruitPositions.emplace_back(AddSpot(tree, spot));
 
   BirdFeeder::Partners partners;
-  // WIRE(bird): partners.birdHead and partners.behaviour
+  partners.birdHead = leaf.Bird.Head;
+  partners.behaviour = leaf.Bird.Behaviour;
   // WIRE(mirl): partners.brain
   partners.view = leaf.View;
-  // WIRE(sound): partners.audio
+  partners.audio = leaf.Audio;
   // WIRE(render): partners.drawingCamera
   leaf.Feeder = &tree.Add<BirdFeeder>(std::move(settings), std::move(partners));
 }

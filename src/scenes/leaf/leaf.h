@@ -1,14 +1,17 @@
 #pragma once
 
+#include "scenes/bird/bird.h"
 #include "scenes/leaf/stage.h"
 #include "scenes/shared/scenery_kit.h"
 
 namespace perch {
 
 class BirdFeeder;
+class BirdPositionManager;
 class CameraMove;
 class GameViewManager;
 class LeafSounds;
+class MainUIAudio;
 class Moon;
 class Sky;
 
@@ -39,6 +42,11 @@ struct Leaf {
   perch::Sky* Sky = nullptr;
   perch::Moon* Moon = nullptr;
 
+  // Bird.
+  MainUIAudio* Audio = nullptr;
+  perch::Bird Bird;
+  BirdPositionManager* BirdPositions = nullptr;
+
   // Fruit.
   BirdFeeder* Feeder = nullptr;
 };
@@ -51,6 +59,7 @@ void BuildCamera(Leaf& leaf);
 void BuildScenery(Leaf& leaf);
 void BuildWaterfall(Leaf& leaf);
 void BuildSky(Leaf& leaf);
+void BuildBird(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a
