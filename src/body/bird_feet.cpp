@@ -26,8 +26,12 @@ void BirdFeet::ToggleFlying(bool flying) {
 }
 
 void BirdFeet::SetFeetToLocalPositions(bool reverse) {
-  (reverse ? _rightFoot : _leftFoot).FootTransform().SetLocalPosition(_settings.leftFootLocalBirdPos);
-  (reverse ? _leftFoot : _rightFoot).FootTransform().SetLocalPosition(_settings.rightFootLocalBirdPos);
+  (reverse ? _rightFoot : _leftFoot)
+      .FootTransform()
+      .SetLocalPosition(_settings.leftFootLocalBirdPos);
+  (reverse ? _leftFoot : _rightFoot)
+      .FootTransform()
+      .SetLocalPosition(_settings.rightFootLocalBirdPos);
 }
 
 }  // namespace perch

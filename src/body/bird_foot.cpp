@@ -28,11 +28,10 @@ Promise<> BirdFoot::StepToTargetPoint(Vec3 body) {
   tween::Kill(*_bone);
   StopStepping();
   const float half = _parameters.stepSpeed;
-  _moveSequence =
-      tween::Sequence(*this)
-          .Append(tween::Move(*this, *_bone, top, half).SetEase(_parameters.stepUpEase))
-          .Append(tween::Move(*this, *_bone, _footInfo.Position, half)
-                      .SetEase(_parameters.stepDownEase));
+  _moveSequence = tween::Sequence(*this)
+                      .Append(tween::Move(*this, *_bone, top, half).SetEase(_parameters.stepUpEase))
+                      .Append(tween::Move(*this, *_bone, _footInfo.Position, half)
+                                  .SetEase(_parameters.stepDownEase));
   return _moveSequence.Completion();
 }
 

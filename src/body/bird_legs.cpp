@@ -5,7 +5,8 @@ namespace perch {
 void BirdLegs::LateUpdate() {
   std::array<Vec3, 2> ankles;
   for (size_t i = 0; i < ankles.size(); ++i) {
-    ankles[i] = Object().InverseTransformPoint(_parts.feet[i]->TransformPoint({0, _ankleHeight, 0}));
+    ankles[i] =
+        Object().InverseTransformPoint(_parts.feet[i]->TransformPoint({0, _ankleHeight, 0}));
   }
   // Which foot is in front depends on the way that the bird faces along its branch.
   if (ankles[0].z > ankles[1].z) std::swap(ankles[0], ankles[1]);

@@ -144,7 +144,8 @@ void BirdMovement::LateUpdate() {
 }
 
 void BirdMovement::MoveJoints() {
-  // WIRE(mirl): if (Brain && !_feedingTime) Brain->SetPreoccupied(_tickleDanceStrength > PREOCCUPIED);
+  // WIRE(mirl): if (Brain && !_feedingTime) Brain->SetPreoccupied(_tickleDanceStrength >
+  // PREOCCUPIED);
 
   const BirdAnimData& data =
       _tickleDanceStrength > DANCING ? *_settings.ticklingAnimData : *_currentData;

@@ -20,7 +20,7 @@ constexpr const char* NOTHING_TO_DO = "Already flying or already there.";
 constexpr float MIDDLE = 0.5f;
 
 template <class Layout>
-const Layout& Current(std::vector<Layout> Config::*list) {
+const Layout& Current(std::vector<Layout> Config::* list) {
   const Config& config = Config::Get();
   if (const Layout* layout = config.ForCurrentPlatform(config.*list)) return *layout;
   throw Rejection("The layout has no place for the bird");

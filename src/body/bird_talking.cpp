@@ -48,17 +48,19 @@ Promise<> BirdTalking::WordStart(std::string_view word, bool bold, bool shake, b
   }
   if (IsSilent(spoken)) return Promise<>::Resolved();
 
-  const float pitch = bold || shake ? _settings.shoutingPitch : whisper ? _settings.whisperPitch : 1;
+  const float pitch = bold || shake ? _settings.shoutingPitch
+                      : whisper     ? _settings.whisperPitch
+                                    : 1;
   GameMixer::Current().SetFloat("BirdPitch", pitch);
 
   // WIRE(text): TextEffectsPlayer::GetLanguageSpeedOffset() in place of the 1
   const float languagePace = 0.8f * 1 + 0.2f;
-  _talkingRoutine =
-      Speak({.syllables = std::max(1, ParseUtils::SyllableCount(spoken)),
-             .letters = static_cast<int>(unicode::Length(spoken)),
-             .secondsPerLetter = (old ? _settings.animSpeedOld : _settings.animSpeed) * languagePace,
-             .shout = bold,
-             .whisper = whisper});
+  _talkingRoutine = Speak(
+      {.syllables = std::max(1, ParseUtils::SyllableCount(spoken)),
+       .letters = static_cast<int>(unicode::Length(spoken)),
+       .secondsPerLetter = (old ? _settings.animSpeedOld : _settings.animSpeed) * languagePace,
+       .shout = bold,
+       .whisper = whisper});
   return _talkingRoutine.Completion();
 }
 

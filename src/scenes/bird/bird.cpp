@@ -87,10 +87,10 @@ private:
   }
 
   void AddVoice() {
-    _bird.Talking = &_body.Add<BirdTalking>(
-        {.open = {{.rotation = {-6, 0, 0}}, {.rotation = {24, 0, 0}}},
-         .shout = {{.rotation = {-14, 0, 0}}, {.rotation = {36, 0, 0}}}},
-        _puppet["beak-upper"], _puppet["beak-lower"]);
+    _bird.Talking =
+        &_body.Add<BirdTalking>({.open = {{.rotation = {-6, 0, 0}}, {.rotation = {24, 0, 0}}},
+                                 .shout = {{.rotation = {-14, 0, 0}}, {.rotation = {36, 0, 0}}}},
+                                _puppet["beak-upper"], _puppet["beak-lower"]);
     _body.Add<RainbowAudioHandler>();
 
     SceneObject& halo = _body.AddChild("Halo");
@@ -132,8 +132,10 @@ private:
     _sad = &_body.Add<BirdSad>({.sadMotion = MotionNamed("sad"), .tears = _effects.Tear()},
                                _puppet["tear-duct"]);
     _bird.Behaviour = &_body.Add<BirdBehaviour>(
-        {.idleMotions = {MotionNamed("idle"), MotionNamed("idle-curious"), MotionNamed("idle-dreamy")},
-         .bounceMotions = {MotionNamed("bounce"), MotionNamed("bounce-sway"), MotionNamed("bounce-nod")},
+        {.idleMotions = {MotionNamed("idle"), MotionNamed("idle-curious"),
+                         MotionNamed("idle-dreamy")},
+         .bounceMotions = {MotionNamed("bounce"), MotionNamed("bounce-sway"),
+                           MotionNamed("bounce-nod")},
          .yellingMotion = MotionNamed("yelling"),
          .shyMotion = MotionNamed("shy"),
          .feedingMotion = MotionNamed("feeding"),
@@ -144,22 +146,21 @@ private:
   }
 
   void AddMovement() {
-    _bird.Movement = &_body.Add<BirdMovement>(
-        {.poseLibrary = _puppet.Poses(),
-         .idleAnimData = MotionNamed("idle"),
-         .ticklingAnimData = MotionNamed("tickling"),
-         .eatingAnimData = MotionNamed("eating"),
-         .sweatOffset = FromHead({0, 0.36f, -0.26f}),
-         .sweatOffsetRight = FromHead({0, 0.2f, 0}),
-         .headSparkles = _effects.BiteSparkles()},
-        BirdMovement::Parts{.joints = _puppet.Joints(),
-                            .mouth = _puppet["beak-tip"],
-                            .feet = _feet,
-                            .branch = _options.perch,
-                            .behaviour = _bird.Behaviour,
-                            .blinks = {_bird.Eyes},
-                            .sweat = _effects.AddSweat(_body),
-                            .audio = _options.audio});
+    _bird.Movement = &_body.Add<BirdMovement>({.poseLibrary = _puppet.Poses(),
+                                               .idleAnimData = MotionNamed("idle"),
+                                               .ticklingAnimData = MotionNamed("tickling"),
+                                               .eatingAnimData = MotionNamed("eating"),
+                                               .sweatOffset = FromHead({0, 0.36f, -0.26f}),
+                                               .sweatOffsetRight = FromHead({0, 0.2f, 0}),
+                                               .headSparkles = _effects.BiteSparkles()},
+                                              BirdMovement::Parts{.joints = _puppet.Joints(),
+                                                                  .mouth = _puppet["beak-tip"],
+                                                                  .feet = _feet,
+                                                                  .branch = _options.perch,
+                                                                  .behaviour = _bird.Behaviour,
+                                                                  .blinks = {_bird.Eyes},
+                                                                  .sweat = _effects.AddSweat(_body),
+                                                                  .audio = _options.audio});
     const auto showAge = [puppet = _puppet] {
       puppet.ShowAge(SaveLoad::GetCurrentAgeStage(MemorySaveLoad::GetAge()));
     };
