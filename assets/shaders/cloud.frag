@@ -9,6 +9,6 @@ uniform float _ScrollSpeed;
 void main() {
   vec4 mask = texture(_MainTex, uv + vec2(fract(_ScrollSpeed), 0.0));
   vec3 cloud = _GradientTopColor.rgb * mask.r + _GradientBottomColor.rgb * (mask.a - mask.r);
-  cloud = mix(cloud, _GrainColor.rgb * mask.a, Grain() * 0.7);
+  cloud = mix(cloud, _GrainColor.rgb * mask.a, Grain() * 0.7 * _GrainColor.a);
   colour = vec4(cloud, mask.a) * tint * Premultiply(_Color);
 }

@@ -5,7 +5,7 @@
 #include "engine/app.h"
 #include "engine/log.h"
 #include "mind/bird_memory.h"
-#include "services/forecast.h"
+#include "services/local_weather.h"
 
 namespace perch {
 namespace {
@@ -37,7 +37,8 @@ void BirdCore::SetMemory(std::shared_ptr<BirdMemory> memory) {
 
 void BirdCore::SubscribeWeatherListener(IWeatherListener& listener) {
   _weatherListeners.Add(listener);
-  if (const auto forecast = _forecast) listener.WeatherUpdated(*forecast);
+  const Forecast* recent = _localWeather ? _localWeather->GetRecentForecast() : nullptr;
+  if (recent) listener.WeatherUpdated(Forecast(*recent));
 }
 
 void BirdCore::UnsubscribeWeatherListener(IWeatherListener& listener) {
@@ -68,10 +69,7 @@ void BirdCore::WeatherUpdated(const Forecast& forecast) {
     SaveLoad::SaveSunriseTime(LocalTimeOfDay(*today->SunriseDateTime()));
     SaveLoad::SaveSunsetTime(LocalTimeOfDay(*today->SunsetDateTime()));
   }
-  // A listener may ask for another forecast, which must not pull this one from under the rest.
-  const auto held = std::make_shared<const Forecast>(forecast);
-  _forecast = held;
-  _weatherListeners.Broadcast(&IWeatherListener::WeatherUpdated, *held);
+  _weatherListeners.Broadcast(&IWeatherListener::WeatherUpdated, forecast);
 }
 
 void BirdCore::SettingsUpdated() {

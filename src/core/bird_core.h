@@ -85,7 +85,6 @@ private:
   Ref<LocationHelper> _location;
   bool _coreComponentsLoaded = false;
 
-  std::shared_ptr<const Forecast> _forecast;
   ListenerList<IWeatherListener> _weatherListeners;
   ListenerList<ISettingsListener> _settingsListeners;
   ListenerList<IRestartListener> _restartListeners;

@@ -20,6 +20,7 @@ void BuildLeaf(SceneObject& root) {
   BuildScenery(leaf);
   BuildWaterfall(leaf);
   BuildSky(leaf);
+  BuildWeather(leaf);
   BuildBird(leaf);
   BuildFruit(leaf);
 }

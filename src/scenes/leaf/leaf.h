@@ -59,6 +59,7 @@ void BuildCamera(Leaf& leaf);
 void BuildScenery(Leaf& leaf);
 void BuildWaterfall(Leaf& leaf);
 void BuildSky(Leaf& leaf);
+void BuildWeather(Leaf& leaf);
 void BuildBird(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
