@@ -22,7 +22,7 @@ vec4 Premultiply(vec4 straight) { return vec4(straight.rgb * straight.a, straigh
 uniform vec4 _Moonlight;
 vec4 Moonlit(vec4 drawn) {
   float value = dot(drawn.rgb, vec3(0.3, 0.55, 0.15));
-  vec3 night = vec3(0.015, 0.04, 0.12) * (drawn.a - value) +
-               _Moonlight.rgb * value * (1.0 - 0.55 * (drawn.a - value));
-  return vec4(mix(drawn.rgb, night, _Moonlight.a * vec3(1.1, 1.06, 1.0)), drawn.a);
+  vec3 night = vec3(0.01, 0.04, 0.15) * (drawn.a - value) +
+               _Moonlight.rgb * value * (1.0 - 0.35 * (drawn.a - value));
+  return vec4(mix(drawn.rgb, night, _Moonlight.a * vec3(1.12, 1.08, 1.0)), drawn.a);
 }

@@ -1,4 +1,4 @@
 // A ring on the water, which thins away as `_Fade` falls to 0.
 uniform float _Fade;  // = 1
 
-void main() { colour = texture(_MainTex, uv) * tint * _Fade; }
+void main() { colour = Moonlit(texture(_MainTex, uv) * tint) * _Fade; }

@@ -5,6 +5,7 @@
 #include "body/fruit.h"
 #include "core/save/save_load.h"
 #include "core/time/game_clock.h"
+#include "mind/bird_brain.h"
 #include "pond/slow_sine_rotate.h"
 #include "screens/game_view_manager.h"
 
@@ -133,12 +134,11 @@ bool BirdFeeder::IsHeard(const Fruit& fruit) const {
 }
 
 bool BirdFeeder::BirdIsFree() const {
-  // WIRE(mirl): return !_partners.brain || _partners.brain->AvailableForFruit();
-  return true;
+  return !_partners.brain || _partners.brain->AvailableForFruit();
 }
 
-void BirdFeeder::SetActionPaused([[maybe_unused]] bool paused) {
-  // WIRE(mirl): if (_partners.brain) _partners.brain->SetActionPaused(paused);
+void BirdFeeder::SetActionPaused(bool paused) {
+  if (_partners.brain) _partners.brain->SetActionPaused(paused);
 }
 
 void BirdFeeder::SetFeedingTime(bool feeding, Fruit* fruit) {

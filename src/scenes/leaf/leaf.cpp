@@ -23,6 +23,7 @@ void BuildLeaf(SceneObject& root) {
   BuildWeather(leaf);
   BuildBird(leaf);
   BuildFruit(leaf);
+  leaf.Kit.ApplySeason();
 }
 
 SceneObject& AddAtPixel(SceneObject& parent, std::string name, float screenX, Vec2 pixel, float z) {

@@ -1,12 +1,10 @@
 #include <charconv>
 
 #include "audio/leaf_sounds.h"
-#include "core/save/save_load.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "mind/memory_save_load.h"
 #include "pond/day_to_night_colour_fade.h"
 #include "scenes/leaf/leaf.h"
 
@@ -76,11 +74,24 @@ void AddDrift(Leaf& leaf, AgeGroup age, std::string sprite, ParticleSystem::Betw
   leaf.Kit.ShowOnlyIn(object, {age});
 }
 
-void AddFireflies(Leaf& leaf) {
+void AddNightLights(Leaf& leaf) {
   const MaterialPtr glow = Material::Create("Sprite");
-  leaf.Root.AddChild("Firefly Glow")
+  leaf.Root.AddChild("Night Lights")
       .Add<DayToNightColourFade>(glow, std::vector<DayToNightColourFade::FadeSettings>{
                                            {"_TintColour", Rgb(0xfbf0a8, 0), Rgb(0xfbf0a8)}});
+  AddAtPixel(leaf.MiddleGroup, "Stars", stage::BRANCH_X, {360, 640})
+      .Add<ParticleSystem>({
+          .sprites = {"fruit/glint"},
+          .material = glow,
+          .sortingOrder = stage::order::TREE + 1,
+          .prewarm = true,
+          .rate = 2.6f,
+          .radius = 0.68f,
+          .lifetime = {6, 10},
+          .size = {0.025f, 0.07f},
+          .twinkle = 0.5f,
+      });
+
   struct Swarm {
     SceneObject& group;
     float screenX;
@@ -127,11 +138,8 @@ void BuildScenery(Leaf& leaf) {
   AddDrift(leaf, AgeGroup::MiddleAged, "fruit/petal", {0.12f, 0.17f}, 0.4f,
            {Rgb(0xf4bc44), Rgb(0xe8623a), Rgb(0xd06c2c)});
   AddDrift(leaf, AgeGroup::Old, "fruit/mote", {0.07f, 0.13f}, 4, {Rgb(0xffffff)});
-  AddFireflies(leaf);
+  AddNightLights(leaf);
   leaf.LeafSounds = &leaf.Root.AddChild("Leaf Sounds").Add<LeafSounds>(leaf.Kit.Leaves());
-
-  const int ageStage = SaveLoad::GetCurrentAgeStage(MemorySaveLoad::GetAge());
-  leaf.Kit.Colours().SetColours(static_cast<AgeGroup>(ageStage - 1), false);
 }
 
 }  // namespace perch

@@ -28,15 +28,33 @@ Sky::Settings Skies() {
   };
 }
 
-void AddFairClouds(SceneObject& object, float speed) {
+// The clouds that a fine day has too. The weather brings its own.
+struct CloudSheet {
+  const char* sprite;
+  float screenX;
+  Vec2 pixel;
+  float scale, speed;
+  uint32_t nightTop, nightBottom;
+};
+constexpr CloudSheet FAIR_CLOUDS[] = {
+    {"skies/high-clouds", stage::WEATHER_X, {360, 372}, 1, 0.005f, 0x6c7cb0, 0x34487c},
+    {"skies/fair-clouds", stage::WEATHER_X, {360, 734}, 1, 0.003f, 0xa8a4cc, 0x6874a8},
+    {"skies/fair-clouds", stage::WATERFALL_X, {380, 276}, 0.55f, 0.006f, 0x6c7cb0, 0x40548c},
+};
+
+void AddClouds(Leaf& leaf, const CloudSheet& sheet) {
+  SceneObject& group = sheet.screenX == stage::WEATHER_X ? leaf.RightGroup : leaf.LeftGroup;
+  SceneObject& object = AddAtPixel(group, "Fair Clouds", sheet.screenX, sheet.pixel, stage::FAR_Z);
+  object.SetLocalScale(object.LocalScale() * sheet.scale);
+
   const MaterialPtr material = Material::Create("Cloud");
-  object.Add<SpriteRenderer>("skies/fair-clouds", material, stage::order::HILLS - 1);
-  object.Add<CloudScroll>(speed);
-  object.Add<DayToNightColourFade>(material,
-                                   std::vector<DayToNightColourFade::FadeSettings>{
-                                       {"_GradientTopColor", Rgb(0xffffff), Rgb(0xa8a4cc)},
-                                       {"_GradientBottomColor", Rgb(0xf8ecd0), Rgb(0x6874a8)},
-                                       {"_GrainColor", Rgb(0xffffff), Rgb(0xd8ccdc)}});
+  object.Add<SpriteRenderer>(sheet.sprite, material, stage::order::CLOUDS - 1);
+  object.Add<CloudScroll>(sheet.speed);
+  object.Add<DayToNightColourFade>(
+      material, std::vector<DayToNightColourFade::FadeSettings>{
+                    {"_GradientTopColor", Rgb(0xffffff), Rgb(sheet.nightTop)},
+                    {"_GradientBottomColor", Rgb(0xf0f0dc), Rgb(sheet.nightBottom)},
+                    {"_GrainColor", Rgb(0xffffff), Rgb(0x9ca4d0)}});
 }
 
 void AddMoon(Leaf& leaf) {
@@ -78,15 +96,10 @@ void BuildSky(Leaf& leaf) {
 
   AddAtPixel(leaf.RightGroup, "Sky", stage::WEATHER_X, CENTRE, stage::FAR_Z)
       .Add<SpriteRenderer>("skies/sky", sky, stage::order::SKY);
-  AddFairClouds(AddAtPixel(leaf.RightGroup, "Clouds", stage::WEATHER_X, {360, 734}, stage::FAR_Z),
-                0.004f);
-  AddMoon(leaf);
-
   AddAtPixel(leaf.LeftGroup, "Sky", stage::WATERFALL_X, CENTRE, stage::FAR_Z)
       .Add<SpriteRenderer>("skies/gap", sky, stage::order::SKY);
-  SceneObject& overFalls =
-      AddAtPixel(leaf.LeftGroup, "Clouds", stage::WATERFALL_X, {380, 276}, stage::FAR_Z);
-  AddFairClouds(overFalls.SetLocalScale(overFalls.LocalScale() * 0.55f), 0.006f);
+  for (const CloudSheet& sheet : FAIR_CLOUDS) AddClouds(leaf, sheet);
+  AddMoon(leaf);
 }
 
 }  // namespace perch

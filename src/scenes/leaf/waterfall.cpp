@@ -87,7 +87,7 @@ void AddFallingWater(Leaf& leaf) {
   const MaterialPtr water = Material::Create("WaterFlow");
   water->SetTexture("_DetailTex", Assets::GetTexture("foam/streaks"));
   leaf.Kit.FollowSeasons(water, "water");
-  leaf.Kit.FollowNight(water, 0.9f);
+  leaf.Kit.FollowNight(water, 0.7f);
 
   SceneObject& falls = leaf.LeftGroup.AddChild("Falls");
   falls.Add<WaterfallHelper>({.flowSpeed = 0.3f, .scaleDetail = true}, water);
@@ -98,7 +98,7 @@ void AddFallingWater(Leaf& leaf) {
 
 void AddFoam(Leaf& leaf) {
   const MaterialPtr foam = Material::Create("Sprite");
-  leaf.Kit.FollowNight(foam, 0.8f);
+  leaf.Kit.FollowNight(foam, 0.6f);
 
   std::vector<WaterfallFoamDeform::WaveStats> waves = {
       {.offset = {0, 1, 0}, .magnitude = {0.016f, 0.018f, 0}, .frequency = {1.3f, 3.1f, 0}},
@@ -156,8 +156,8 @@ MeshPtr RippleMesh() {
   for (int step = 0; step <= STEPS; ++step) {
     const float round = static_cast<float>(step) / STEPS;
     const Vec3 out(std::cos(PI * round), 0, std::sin(PI * round));
-    const Color tint = Rgb(0xeafaf0, Clamp01(out.z * 3) * 0.85f);
-    mesh->Vertices.push_back({out * 0.9f, {round, 0}, tint});
+    const Color tint = Rgb(0xf4fff8, Clamp01(out.z * 3));
+    mesh->Vertices.push_back({out * Vec3(0.93f, 0, 0.87f), {round, 0}, tint});
     mesh->Vertices.push_back({out, {round, 1}, tint});
   }
   Weave(*mesh, 2);
@@ -166,12 +166,18 @@ MeshPtr RippleMesh() {
 
 void AddPondLight(Leaf& leaf) {
   const MaterialPtr ring = Material::Create("Ripple");
+  leaf.Kit.FollowNight(ring);
   ring->SetTexture("_MainTex", Assets::GetTexture("foam/ring"));
   const Template ripple = [ring, mesh = RippleMesh()](SceneObject& object) {
     object.Add<MeshRenderer>(mesh, ring, stage::order::FALLS + 5);
   };
   leaf.LeftGroup.AddChild("Ripples", stage::OnWater(FOOT))
-      .Add<WaterfallRipples>({.ripple = ripple, .rippleSpeed = 7, .rippleMaxScale = Vec3(4.4f)});
+      .Add<WaterfallRipples>({.ripple = ripple,
+                              .minTimeBetweenRips = 1.4f,
+                              .maxTimeBetweenRips = 2.2f,
+                              .rippleSpeed = 9,
+                              .rippleEase = Ease::Linear,
+                              .rippleMaxScale = {4.8f, 1, 7.2f}});
 
   float pace = 2.6f;
   for (const Vec2& pixel : {Vec2(330, 1010), Vec2(450, 1090), Vec2(300, 1210), Vec2(560, 1020)}) {

@@ -2,19 +2,21 @@
 
 #include "body/leaves_tapper.h"
 #include "body/tap_sway.h"
+#include "core/save/save_load.h"
 #include "engine/assets/assets.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "mind/memory_save_load.h"
 #include "pond/day_to_night_colour_fade.h"
 
 namespace perch {
 namespace {
 
-constexpr uint32_t MOONLIGHT = 0xa4c0e8;
-constexpr float NIGHT_STRENGTH = 0.74f;
+constexpr uint32_t MOONLIGHT = 0x5c8cdc;
+constexpr float NIGHT_STRENGTH = 0.76f;
 // The blue of a mask: the heart of a flower, or the head of a bulrush.
 constexpr uint32_t POLLEN = 0xe9a23c;
 constexpr uint32_t BROWN = 0x7d553c;
@@ -48,7 +50,7 @@ const MaterialPtr& SceneryKit::Painted(const std::string& paint) {
     material = Material::Create("Paint");
     material->SetColor("_AccentColour", Rgb(paint.starts_with("blossom") ? POLLEN : BROWN));
     FollowSeasons(material, paint);
-    FollowNight(material);
+    FollowNight(material, 0.85f);
   }
   return material;
 }
@@ -59,8 +61,12 @@ void SceneryKit::FollowSeasons(const MaterialPtr& material, std::string_view pai
     const auto [top, bottom, grain] = SeasonalPaint(stage, paint);
     colourable.Colours.push_back({static_cast<AgeGroup>(stage), top, bottom, grain});
   }
-  material->SetPaint(SeasonalPaint(0, paint));
   _colours.ColourableInfo.push_back(std::move(colourable));
+}
+
+void SceneryKit::ApplySeason() {
+  const int stage = SaveLoad::GetCurrentAgeStage(MemorySaveLoad::GetAge());
+  _colours.SetColours(static_cast<AgeGroup>(stage - 1), false);
 }
 
 void SceneryKit::FollowNight(const MaterialPtr& material, float strength) {

@@ -37,6 +37,8 @@ public:
   // Makes the sprite's object sway about its pivot. Call it once the object is turned as it should
   // rest.
   TapSway& MakeSway(SpriteRenderer& plant, Sway sway);
+  // Call it last: gives all of the above the season of the bird's saved age.
+  void ApplySeason();
 
   LeafColourHandler& Colours() const { return _colours; }
   const std::vector<Ref<TapSway>>& Leaves() const { return _leaves; }
