@@ -1,5 +1,7 @@
 #include "mind/bird_memory.h"
 
+#include <algorithm>
+
 #include "core/save/save_load.h"
 #include "core/time/game_clock.h"
 #include "engine/log.h"
@@ -57,11 +59,15 @@ void BirdMemory::StartNewVisit() {
   Log::Info("Testing today as {}", today.ToString());
   const std::optional<DateTime> last = LastVisit();
   if (last) Log::Info("Last visit is {}", last->ToString());
-  if (!last || last->Date() != today.Date()) SetAgeInDays(DaysOld + 1);
+  // A journey west can lead back into yesterday, and neither date may then count a second time.
+  const bool backInYesterday = last && last->Date() == today.Date().AddDays(1);
+  if (!last || (last->Date() != today.Date() && !backInYesterday)) SetAgeInDays(DaysOld + 1);
 
   MemorySaveLoad::FreshVisitToday();
   HoursApart = CalculateHoursApart();
-  MemorySaveLoad::SetMostRecentVisit(today.Hour(), today.Day(), today.Month(), today.Year());
+  if (!backInYesterday) {
+    MemorySaveLoad::SetMostRecentVisit(today.Hour(), today.Day(), today.Month(), today.Year());
+  }
   VisitsEachDay = MemorySaveLoad::GetVisitsPerDay();
 }
 
@@ -84,7 +90,7 @@ int BirdMemory::AlertsToday() const { return CountOn(AlertsEachDay, DaysOld); }
 
 int BirdMemory::CalculateHoursApart() const {
   const std::optional<DateTime> last = LastVisit();
-  return last ? (GameClock::Now() - *last).Hours() : -1;
+  return last ? std::max(0, (GameClock::Now() - *last).Hours()) : -1;
 }
 
 void MemoryDebug::DebugMemory(const BirdMemory& memory) {

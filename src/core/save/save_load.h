@@ -78,7 +78,7 @@ public:
   // Once the picture is written, it replaces any earlier drawing of that base name. A failure
   // rejects and leaves everything as it was.
   static Promise<> SaveDrawing(const PictureWriter& writer, const std::string& baseName);
-  static void DeleteOldDuplicate(std::string_view baseName);
+  static void DeleteOldDuplicate(const std::string& baseName);
   // Always inside the drawings folder, whatever the name holds.
   static std::string GetSavePath(std::string_view fullName);
   static int GetNumDrawings();

@@ -3,6 +3,7 @@
 #include "core/save/save_keys.h"
 #include "core/save/save_load.h"
 #include "core/save/store.h"
+#include "core/util/list_extentions.h"
 #include "engine/app.h"
 #include "engine/platform/files.h"
 #include "engine/render/image.h"
@@ -14,33 +15,43 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The drawings' list and counter once the earlier drawings of one base name are taken out.
-struct Without {
-  explicit Without(std::string_view baseName) {
-    for (std::string& name : PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS)) {
-      const size_t underscore = name.find('_');
-      const bool earlier =
-          underscore != std::string::npos && name.substr(0, underscore) == baseName;
-      (earlier ? removed : kept).push_back(std::move(name));
-    }
-    counter = std::max(0, Prefs::GetInt(SaveKeys::NUM_DRAWINGS) - static_cast<int>(removed.size()));
+// The saved drawings' full names, and the running number of the last.
+struct Shelf {
+  Names names = PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS);
+  int counter = Prefs::GetInt(SaveKeys::NUM_DRAWINGS);
+
+  Shelf& Remove(const std::string& baseName) {
+    const auto removed = std::erase_if(names, [&](const std::string& name) {
+      return name.starts_with(baseName) && name.find('_') == baseName.size();
+    });
+    counter = std::max(0, counter - static_cast<int>(removed));
+    return *this;
   }
 
-  // The files go only once the store no longer lists them.
-  bool Commit() const {
-    if (!PrefsCodec::SetStringArray(SaveKeys::SAVED_DRAWINGS, kept)) return false;
+  bool Save() const {
+    if (!PrefsCodec::SetStringArray(SaveKeys::SAVED_DRAWINGS, names)) return false;
     Prefs::SetInt(SaveKeys::NUM_DRAWINGS, counter);
-    if (!Prefs::Save()) return false;
-    for (const std::string& name : removed) {
-      if (std::ranges::count(kept, name) == 0) Files::Remove(SaveLoad::GetSavePath(name));
+    return Prefs::Save();
+  }
+
+  void DeleteFilesNotOn(const Shelf& other) const {
+    for (const std::string& name : names) {
+      if (!ListExtentions::Contains(other.names, name)) Files::Remove(SaveLoad::GetSavePath(name));
     }
+  }
+};
+
+// Makes that shelf the stored one, or else leaves the old one. Only then do the loser's files go.
+bool Replace(const Shelf& shelf) {
+  const Shelf before;
+  if (shelf.Save()) {
+    before.DeleteFilesNotOn(shelf);
     return true;
   }
-
-  Names kept;
-  Names removed;
-  int counter;
-};
+  before.Save();
+  shelf.DeleteFilesNotOn(before);
+  return false;
+}
 
 // A drawing is listed even if the scene that asked for it has closed in the meantime.
 struct DrawingWrites : Owner {};
@@ -48,17 +59,19 @@ struct DrawingWrites : Owner {};
 }  // namespace
 
 Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& baseName) {
-  const std::string fullName = baseName + "_" + std::to_string(Without(baseName).counter + 1);
+  const std::string fullName =
+      baseName + "_" + std::to_string(Shelf().Remove(baseName).counter + 1);
   return writer(GetSavePath(fullName)).Then(App::Current().Get<DrawingWrites>(), [=] {
-    Without drawings(baseName);
-    drawings.kept.push_back(fullName);
-    ++drawings.counter;
-    if (!drawings.Commit()) throw Rejection("Could not list the drawing " + fullName);
+    // The store is read afresh, since another drawing may have been listed during the write.
+    Shelf shelf;
+    shelf.Remove(baseName).names.push_back(fullName);
+    ++shelf.counter;
+    if (!Replace(shelf)) throw Rejection("Could not list the drawing " + fullName);
   });
 }
 
-void SaveLoad::DeleteOldDuplicate(std::string_view baseName) {
-  if (HasKey(SaveKeys::SAVED_DRAWINGS)) Without(baseName).Commit();
+void SaveLoad::DeleteOldDuplicate(const std::string& baseName) {
+  if (HasKey(SaveKeys::SAVED_DRAWINGS)) Replace(Shelf().Remove(baseName));
 }
 
 std::string SaveLoad::GetSavePath(std::string_view fullName) {

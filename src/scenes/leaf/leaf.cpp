@@ -22,6 +22,7 @@ void BuildLeaf(SceneObject& root) {
   BuildSky(leaf);
   BuildWeather(leaf);
   BuildBird(leaf);
+  BuildMenus(leaf);
   BuildFruit(leaf);
   leaf.Kit.ApplySeason();
 }

@@ -8,11 +8,13 @@ namespace perch {
 
 class BirdFeeder;
 class BirdPositionManager;
+class ButtonFadeIn;
 class CameraMove;
 class GameViewManager;
 class LeafSounds;
 class MainUIAudio;
 class Moon;
+class PauseMenu;
 class Sky;
 
 // The main scene while it is being built. Each piece's builder adds its objects, and leaves here
@@ -47,6 +49,11 @@ struct Leaf {
   perch::Bird Bird;
   BirdPositionManager* BirdPositions = nullptr;
 
+  // Menus. The capture page is a sheet with room for buttons from y = 640 down to -640.
+  perch::PauseMenu* PauseMenu = nullptr;
+  ButtonFadeIn* PauseButton = nullptr;
+  SceneObject* CapturePage = nullptr;
+
   // Fruit.
   BirdFeeder* Feeder = nullptr;
 };
@@ -61,6 +68,7 @@ void BuildWaterfall(Leaf& leaf);
 void BuildSky(Leaf& leaf);
 void BuildWeather(Leaf& leaf);
 void BuildBird(Leaf& leaf);
+void BuildMenus(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a

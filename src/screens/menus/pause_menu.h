@@ -16,15 +16,7 @@ class SettingsMenu;
 // needs.
 class PauseMenu : public Component {
 public:
-  enum class PauseState {
-    Unpaused,
-    Paused,
-    WeatherDebug,
-    Transitioning,
-    InAction,
-    Trailer,
-    Credits
-  };
+  enum class PauseState { Unpaused, Paused, WeatherDebug, Transitioning, Trailer, Credits };
 
   struct Parts {
     Ref<CanvasGroup> background;
@@ -77,11 +69,11 @@ public:
 private:
   void Start() override;
 
-  Promise<> AskForMissingGenders();
-  Promise<> OpenPage(PauseState page);
-  Promise<> ClosePage(PauseState page);
+  void OpenPage(PauseState page) { TurnPage(PauseState::Paused, page); }
+  Promise<> ClosePage(PauseState page) { return TurnPage(page, PauseState::Paused); }
   Promise<> TurnPage(PauseState from, PauseState to);
   CanvasGroup& GroupOf(PauseState page) const;
+  void LeaveScene() const;
 
   Parts _parts;
   PauseState _state = PauseState::Unpaused;

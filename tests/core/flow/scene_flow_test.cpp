@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/bird_core.h"
+#include "core/camera/camera_core.h"
+#include "core/flow/demo_manager.h"
+#include "core/flow/scene_loader.h"
+#include "core/save/save_load.h"
+#include "engine/scene/world.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui.h"
+#include "mind/bird_memory.h"
+#include "pond/iris_wipe_blend_shape.h"
+#include "pond/screen_vertical_wipe.h"
+#include "scenes/shared/wipes.h"
+#include "support/test_game.h"
+
+namespace perch {
+namespace {
+
+bool Loaded(const char* scene) { return SceneLoader::SceneLoaded(scene); }
+
+TEST(SceneFlow, TheLoaderRemembersEarlierBirdsBeforeTheMainScene) {
+  TestGame game;
+  SaveLoad::AddBirdName("Pip");
+  SaveLoad::AddBirdName("<size=9>");
+  World::Current().LoadScene("Loader");
+  game.RunFor(1.4f);
+  EXPECT_EQ(game.FindObject("Shown")->Get<CanvasGroup>()->Alpha, 1);
+  EXPECT_EQ(RichText::Plain(game.FindObject("Names")->Get<TextLabel>()->Text()), "Pip\n<size=9>");
+  game.RunFor(1.8f);
+  EXPECT_FALSE(Loaded("Leaf"));
+  game.RunFor(0.3f);
+  EXPECT_TRUE(Loaded("Leaf") && !Loaded("Loader"));
+}
+
+TEST(SceneFlow, AReloadIsANewVisitWithTheSameManagerAndRig) {
+  TestGame game;
+  game.SetAge(2);
+  game.Start();
+  const Ref<DemoManager> manager = Find<DemoManager>();
+  const Ref<CameraCore> rig = BirdCore::Get().GetCameraCore();
+  int visits = BirdCore::Get().EnsureMemory().VisitsToday();
+
+  for (bool withCredits : {false, true}) {
+    Time::SetScale(0);
+    manager->Reload(withCredits);
+    game.RunFor(Time::STEP * 2);
+    EXPECT_FALSE(Loaded("Leaf"));
+    EXPECT_EQ(Loaded("Credits"), withCredits);
+    ASSERT_TRUE(game.RunUntil([] { return Loaded("Leaf") && !Loaded("Loader"); }, 40));
+    EXPECT_EQ(BirdCore::Get().EnsureMemory().VisitsToday(), ++visits);
+    EXPECT_EQ(FindAll<DemoManager>(), std::vector{manager.Get()});
+    EXPECT_EQ(rig->Object().Root().Name, "Leaf");
+  }
+  EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+}
+
+TEST(SceneFlow, ASceneCannotBeOpenedTwice) {
+  TestGame game;
+  game.Start();
+  const Promise<> opened = Find<SceneLoader>()->OpenScene("Leaf", true);
+  EXPECT_EQ(opened.Reason(), "Scene Leaf already loaded");
+  EXPECT_EQ(BirdCore::Get().GetCameraCore().Object().Root().Name, "Leaf");
+}
+
+TEST(Wipes, ANewIrisTransitionTakesOverFromTheRunningOne) {
+  TestGame game;
+  IrisWipeBlendShape& iris = BirdCore::Get().GetCameraCore().GetIrisWipe();
+  iris.SetState(true);
+  const Promise<> opened = iris.FullyOpen();
+  game.RunFor(0.2f);
+  iris.ClosePeek(false);
+  game.RunFor(1);
+  EXPECT_TRUE(opened.Pending() && iris.MaskShown());
+  EXPECT_EQ(iris.Weight(), 0);
+
+  const Promise<> fadedIn = iris.FadeIn();
+  game.RunFor(0.25f);
+  EXPECT_EQ(iris.Weight(), 0);
+  game.RunFor(1.1f);
+  EXPECT_TRUE(fadedIn.IsResolved() && !iris.MaskShown());
+}
+
+TEST(Wipes, TheCurtainKeepsTouchesOutOnlyWhileItIsThere) {
+  TestGame game;
+  ScreenVerticalWipe& wipe = AddVerticalWipe(World::Current().AddScene("Room"));
+  const Promise<> covered = wipe.WipeIn(true);
+  game.RunFor(0.55f);
+  EXPECT_TRUE(covered.IsResolved() && Pointer::IsOverUi({1, 1}) && Pointer::IsOverUi({539, 959}));
+  const Promise<> cleared = wipe.WipeOut(false);
+  game.RunFor(0.55f);
+  EXPECT_TRUE(cleared.IsResolved() && !Pointer::IsOverUi({1, 1}));
+}
+
+}  // namespace
+}  // namespace perch

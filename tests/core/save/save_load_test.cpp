@@ -1,0 +1,150 @@
+#include "core/save/save_load.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/save/prefs_codec.h"
+#include "core/save/reset.h"
+#include "core/save/settings_save_load.h"
+#include "core/util/text_utils.h"
+#include "engine/platform/files.h"
+#include "engine/platform/system_language.h"
+#include "engine/render/image.h"
+#include "support/test_game.h"
+
+namespace perch {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+Promise<> WritePicture(const std::string& path) {
+  Files::WriteSafely(path, Image(4, 4).EncodeJpeg(50));
+  return Promise<>::Resolved();
+}
+
+std::vector<std::string> PictureFiles() {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(Files::SaveFolder() / "Drawings")) {
+    names.push_back(file.path().filename());
+  }
+  return names;
+}
+
+TEST(Drawings, ANewOneReplacesTheEarlierOneOfItsName) {
+  TestGame game;
+  EXPECT_FALSE(SaveLoad::GetArtworks());
+  for (const char* name : {"Cat", "Dog", "Cat", "Cat"}) {
+    EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, name).IsResolved());
+  }
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Dog_2", "Cat_2"));
+  EXPECT_EQ(Prefs::GetInt("NmDr"), 2);
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
+
+  Files::WriteSafely(SaveLoad::GetSavePath("Dog_2"), "no picture");
+  EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_2")));
+}
+
+TEST(Drawings, AFailedWriteRejectsAndLeavesEverythingAsItWas) {
+  TestGame game;
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
+  SaveLoad::SaveDrawing(WritePicture, "Dog");
+  const PrefValues before = Prefs::All();
+
+  const Promise<> write;
+  const Promise<> saved = SaveLoad::SaveDrawing([&](const std::string&) { return write; }, "Cat");
+  EXPECT_EQ(Prefs::All(), before);
+  write.Reject("disk full");
+  EXPECT_TRUE(saved.IsRejected());
+
+  game.Store->Full = true;
+  EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, "Cat").IsRejected());
+  EXPECT_EQ(Prefs::All(), before);
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
+}
+
+TEST(Drawings, ANameCannotLeadOutOfTheFolder) {
+  TestGame game;
+  for (const char* name : {"../../evil", "/etc/evil", ".."})
+    SaveLoad::SaveDrawing(WritePicture, name);
+  EXPECT_EQ(PictureFiles().size(), 3u);
+}
+
+TEST(Fruit, EatingOneKeepsTheOthersAndMalformedRecordsAreSkipped) {
+  TestGame game;
+  PrefsCodec::SetStringArray("fPs", {"1,3", "plum", " 2,4 ", "1,x", "0,3"});
+  SaveLoad::SetFruitGrown(1, 0);
+  SaveLoad::FruitEaten(3);
+  EXPECT_THAT(SaveLoad::GetPlantedFruits(), ElementsAre(FruitInfo{2, 4}, FruitInfo{1, 0}));
+  EXPECT_EQ(game.Logged.Warnings.size(), 2u);
+}
+
+TEST(Settings, TheLanguageIsTheSystemsUntilThePlayerChooses) {
+  TestGame game;
+  const std::pair<const char*, Language> cases[] = {{"de_AT.UTF-8", Language::German},
+                                                    {"pt_BR", Language::English},
+                                                    {"C.UTF-8", Language::English},
+                                                    {"fr:en", Language::French},
+                                                    {"zh", Language::ChineseTraditional},
+                                                    {"zh_CN.UTF-8", Language::ChineseSimplified},
+                                                    {"zh-Hans-HK", Language::ChineseSimplified},
+                                                    {"zh_TW", Language::ChineseTraditional}};
+  for (const auto& [locale, language] : cases) {
+    SystemLanguage::Current() = SystemLanguage::Parse(locale);
+    EXPECT_EQ(SettingsSaveLoad::GetLanguage(), language) << locale;
+  }
+  EXPECT_TRUE(Prefs::All().empty());
+  SettingsSaveLoad::SetLanguage(Language::Korean);
+  EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::Korean);
+  Prefs::SetInt("Lan", 42);
+  EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::ChineseTraditional);
+}
+
+TEST(Reset, DeletesExactlyTheKeysOfOneLifeInOneSave) {
+  const std::vector<std::string> kept = TextUtils::Split(
+      "LLat LLng SetHr SetMn RseHr RseMn DSN SAN Monday_Trm Monday_Lst Demo,_NShf symp syapm smap "
+      "soldp pMis rvw nNtfs clA SNR LCnv LArn fDy0 SnP SlP alNot notA SlA Slc SHp SVl SSt HCT SIc "
+      "STl Lan name name_l birdname birdname_l artgallery bookofpoems rip",
+      ' ');
+  const std::vector<std::string> ofOneLife = TextUtils::Split(
+      "NmDr OdePLn OdePNg nPalert nDalert pUn gUn grUn dbgsfls MmAg Md3 DyVs4 DyAl4 LstDy LstMnt "
+      "LstYr LstHr Nms SWa SWe SPo SAr SGa pmSn atSn TRn TNi TSn TCl AvAc AcHs qPos SDy5 fVis "
+      "dbgHrs lfAge ldCh yCh adCh maCh lcD mTd lGr PnCv PCvS nSd sGD grdnF pGn bGn sFnPm unSeed "
+      "unShrb seedHolefern plantAgefern shrbSpts shrbPosfern fPs",
+      ' ');
+  TestGame game;
+  for (const auto& keys : {kept, ofOneLife}) {
+    for (const std::string& key : keys) Prefs::SetInt(key, 1);
+  }
+  Prefs::SetString("birdname", "Pip");
+  PrefsCodec::SetStringArray("rip", {"Wren"});
+  PrefsCodec::SetStringArray("AllP", {"Ode"});
+  PrefsCodec::SetStringArray("nDat", {"alert"});
+  PrefsCodec::SetStringArray("plShrb", {"fern"});
+  PrefsCodec::SetIntArray("UrMds", {3});
+  PrefsCodec::SetIntArray("EvDay", {4});
+  PrefsCodec::SetIntArray("Sdys", {5});
+  PrefsCodec::SetIntArray("eNtf", {7});
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
+  const int commits = game.Store->Commits;
+
+  Reset::ResetMemories();
+  std::vector<std::string> left;
+  for (const auto& entry : game.Store->Saved) left.push_back(entry.first);
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+  EXPECT_EQ(game.Store->Commits, commits + 1);
+  EXPECT_THAT(SaveLoad::GetOldBirdNames(), ElementsAre("Wren", "Pip"));
+  EXPECT_THAT(PictureFiles(), ElementsAre());
+}
+
+TEST(Reset, ALifeThatIsStillTheSavedOneKeepsItsPictures) {
+  TestGame game;
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
+  game.Store->Full = true;
+  Reset::ResetMemories();
+  EXPECT_THAT(PictureFiles(), ElementsAre("Cat_1.jpg"));
+}
+
+}  // namespace
+}  // namespace perch

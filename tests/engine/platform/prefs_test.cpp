@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/memory_prefs.h"
+#include "engine/platform/sqlite_prefs.h"
+
+namespace perch {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A game that keeps its store in a folder.
+struct SavingGame : App {
+  explicit SavingGame(const fs::path& folder) { InstallSaveFolder(folder); }
+
+  LogCapture log;
+};
+
+// Makes every write beyond that size of file fail, as on a full disk.
+class DiskLimit {
+public:
+  explicit DiskLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit limit{bytes, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~DiskLimit() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+private:
+  sighandler_t _handler;
+  rlimit _before{};
+};
+
+class Store : public testing::Test {
+protected:
+  // Leaves "age" at 5 in the backup and at 6 in the store.
+  void PlayTwice() {
+    for (int age : {5, 6}) {
+      SavingGame game(folder);
+      Prefs::SetInt("age", age);
+    }
+  }
+
+  TemporaryFolder temporary;
+  fs::path folder = temporary.Path() / "save";
+  fs::path store = folder / SqlitePrefs::STORE_NAME;
+};
+
+TEST_F(Store, EveryKindOfValueSurvivesARestart) {
+  const std::string awkward("'; DROP TABLE prefs; --\0한", 27);
+  {
+    SavingGame game(folder);
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("whole float", 2);
+    Prefs::SetString("digits", "0012");
+    Prefs::SetString("empty", "");
+    Prefs::SetString(awkward, awkward);
+    Prefs::SetInt("gone", 1);
+    Prefs::Save();
+    Prefs::DeleteKey("gone");
+  }
+  SavingGame game(folder);
+  EXPECT_EQ(Prefs::All(), (PrefValues{{"int", -7},
+                                      {"whole float", 2.f},
+                                      {"digits", "0012"},
+                                      {"empty", ""},
+                                      {awkward, awkward}}));
+  EXPECT_EQ(Prefs::GetInt("digits", 3), 3);
+}
+
+TEST(Prefs, WritesWaitForASaveAPauseOrTheEndOfAGroup) {
+  App app;
+  const auto memory = std::make_shared<MemoryPrefs>();
+  Prefs::Use(memory);
+  Prefs::SetInt("a", 1);
+  EXPECT_EQ(memory->Commits, 0);
+  app.SetPaused(true);
+  EXPECT_EQ(memory->Commits, 1);
+  {
+    const Prefs::OneSave together;
+    Prefs::SetInt("b", 1);
+    Prefs::Save();
+    Prefs::SetInt("c", 1);
+  }
+  EXPECT_EQ(memory->Commits, 2);
+  EXPECT_EQ(memory->Saved.size(), 3u);
+}
+
+TEST_F(Store, AKillKeepsEverySaveAndNeverHalfOfOne) {
+  for (int round = 1; round <= 5; ++round) {
+    int saves[2];
+    ASSERT_EQ(pipe(saves), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      SavingGame game(folder);
+      for (int n = Prefs::GetInt("first") + 1;; ++n) {
+        Prefs::SetInt("first", n);
+        Prefs::SetInt("second", n);
+        if (!Prefs::Save() || write(saves[1], &n, sizeof n) < 0) _exit(1);
+      }
+    }
+    close(saves[1]);
+    int confirmed = 0;
+    for (int i = 0; read(saves[0], &confirmed, sizeof confirmed) > 0; ++i) {
+      if (i == round * 3) kill(child, SIGKILL);
+    }
+    close(saves[0]);
+    waitpid(child, nullptr, 0);
+
+    SavingGame game(folder);
+    ASSERT_GT(confirmed, 0);
+    EXPECT_GE(Prefs::GetInt("first"), confirmed);
+    EXPECT_EQ(Prefs::GetInt("first"), Prefs::GetInt("second"));
+  }
+}
+
+TEST_F(Store, ADamagedStoreIsSetAsideAndTheBackupTakesItsPlace) {
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& bytes) { bytes = "not a database at all"; },
+      [](std::string& bytes) { bytes.clear(); },
+      [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+      [](std::string& bytes) { bytes.replace(4096, 64, 64, '\xff'); }};
+  int number = 0;
+  for (const auto& damage : damages) {
+    PlayTwice();
+    std::string bytes = *Files::Read(store);
+    damage(bytes);
+    Files::WriteSafely(store, bytes);
+
+    App app;
+    LogCapture log;
+    InstallSaveFolder(folder);
+    EXPECT_EQ(Prefs::GetInt("age"), 5);
+    EXPECT_TRUE(log.Contains("The backup from the last start has taken its place"));
+    EXPECT_EQ(Files::Read(store.string() + ".damaged-" + std::to_string(++number)), bytes);
+  }
+}
+
+TEST_F(Store, WithTheBackupDamagedTooTheGameStartsAfreshAndKeepsBoth) {
+  PlayTwice();
+  Files::WriteSafely(store, "the damaged store");
+  Files::WriteSafely(folder / SqlitePrefs::BACKUP_NAME, "the damaged backup");
+  SavingGame game(folder);
+  EXPECT_TRUE(Prefs::All().empty());
+  EXPECT_EQ(Files::Read(store.string() + ".damaged-1"), "the damaged store");
+  EXPECT_EQ(Files::Read(store.string() + ".damaged-2"), "the damaged backup");
+}
+
+TEST_F(Store, AFullDiskIsReportedOnceAndSpoilsNothing) {
+  PlayTwice();
+  {
+    SavingGame game(folder);
+    Files::WriteSafely(folder / "picture", "old");
+    {
+      const DiskLimit full(20'000);
+      Prefs::SetString("long", std::string(100'000, 'x'));
+      EXPECT_FALSE(Prefs::Save());
+      EXPECT_FALSE(Prefs::Save());
+      EXPECT_THROW(Files::WriteSafely(folder / "picture", std::string(100'000, 'x')),
+                   std::runtime_error);
+    }
+    EXPECT_THAT(game.log.Errors, testing::ElementsAre(HasSubstr("Could not save the game")));
+    EXPECT_EQ(Files::Read(folder / "picture"), "old");
+  }
+  SavingGame game(folder);
+  EXPECT_EQ(Prefs::GetInt("age"), 6);
+  EXPECT_EQ(Prefs::GetString("long").size(), 100'000u) << "It is saved once there is room again.";
+}
+
+TEST_F(Store, AFolderThatIsInUseOrUnwritableIsRefused) {
+  SavingGame first(folder);
+  EXPECT_THAT([&] { SqlitePrefs second(folder); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("Another game")));
+  EXPECT_THAT([&] { SqlitePrefs inAFile(store / "below"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write to the save folder")));
+}
+
+}  // namespace
+}  // namespace perch
