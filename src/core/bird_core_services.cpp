@@ -4,6 +4,7 @@
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "core/time/day_time_core.h"
+#include "dialogue/dialogue_runner.h"
 #include "engine/scene/world.h"
 #include "services/local_weather.h"
 #include "services/location_helper.h"
@@ -52,11 +53,11 @@ LocalWeather& BirdCore::GetLocalWeather() {
   return Create(_localWeather, "LocalWeather");
 }
 
-// WIRE(mirl): Promise<DialogueRunner*> BirdCore::GetDialogueRunner() {
-//   LoadCoreComponents();
-//   if (!_dialogueRunner) Instantiate(_dialogueRunner, DIALOGUE_TEMPLATE).Init();
-//   return Promise<DialogueRunner*>::Resolved(_dialogueRunner.Get());
-// }
+Promise<DialogueRunner*> BirdCore::GetDialogueRunner() {
+  LoadCoreComponents();
+  if (!_dialogueRunner) Instantiate(_dialogueRunner, DIALOGUE_TEMPLATE).Init();
+  return Promise<DialogueRunner*>::Resolved(_dialogueRunner.Get());
+}
 
 void BirdCore::LoadCoreComponents() {
   if (std::exchange(_coreComponentsLoaded, true)) return;

@@ -6,6 +6,7 @@
 #include "core/localisation/localisation_manager.h"
 #include "core/util/text_utils.h"
 #include "engine/math/random.h"
+#include "engine/platform/prefs.h"
 #include "mind/bird_memory.h"
 #include "mind/growing_up_convo.h"
 #include "mind/memory_save_load.h"
@@ -168,6 +169,7 @@ std::vector<BirdAction> DayPlanner::ReadyActions(const BirdMemory& memory, const
 
 void DayPlanner::ScheduleQueue(const BirdMemory& memory, const DateTime& now,
                                std::vector<Notification> previous) {
+  const Prefs::OneSave together;
   CancelAllOfType(previous, ActionType::Reminder);
   if (NotificationSaveLoad::ShouldClear()) {
     Notifications::UnscheduleNotification(0);

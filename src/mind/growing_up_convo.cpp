@@ -2,6 +2,7 @@
 
 #include "core/bird_config.h"
 #include "core/save/save_load.h"
+#include "engine/platform/prefs.h"
 #include "mind/bird_memory.h"
 #include "mind/day_planner.h"
 #include "mind/memory_save_load.h"
@@ -58,6 +59,7 @@ std::optional<int> GrowingUpConvo::StageOfStory(std::string_view storyKey) {
 Promise<> GrowingUpConvo::EndOfStageConvo(int stage) {
   if (stage != LAST_STAGE) _memory->SetAgeInDays(DayOfTalk(stage));
   co_await PlayDialogueNode(TALKS[stage].node);
+  const Prefs::OneSave together;
   Saved::SetSeenLifeAge(stage + 1);
   TALKS[stage].setHad();
   Saved::SetMostRecentDayOfLifeChat(_memory->DaysOld);

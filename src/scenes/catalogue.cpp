@@ -6,6 +6,7 @@
 #include "scenes/interludes.h"
 #include "scenes/leaf/leaf.h"
 #include "scenes/shared/core_templates.h"
+#include "scenes/shared/dialogue_template.h"
 
 namespace perch {
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
   World& world = World::Current();
   world.RegisterTemplate(BirdCore::CAMERA_TEMPLATE, BuildCameraRig);
   world.RegisterTemplate(BirdCore::CORE_TEMPLATE, BuildCoreComponents);
+  world.RegisterTemplate(BirdCore::DIALOGUE_TEMPLATE, BuildDialogue);
 
   world.RegisterScene(DemoManager::LOADER_SCENE, BuildLoader);
   world.RegisterScene(DemoManager::MAIN_SCENE, BuildLeaf);

@@ -1,0 +1,135 @@
+#include "dialogue/dialogue_scene_display.h"
+
+#include "core/bird_core.h"
+#include "core/localisation/localisation_manager.h"
+#include "core/save/save_load.h"
+#include "core/util/text_utils.h"
+#include "dialogue/line_text.h"
+#include "engine/ui/ui.h"
+#include "speech/bird_dialogue.h"
+#include "speech/dialogue_config.h"
+#include "speech/dialogue_options.h"
+#include "speech/input_option.h"
+
+namespace perch {
+namespace {
+
+constexpr float CLEAR_SECONDS = 0.1f;
+
+bool IsTypedAnswer(const mirl::Options& set) {
+  return set.options.size() == 1 &&
+         (TextUtils::Contains(set.options[0], DialogueConfig::TYPING_COMMAND) ||
+          TextUtils::Contains(set.options[0], DialogueConfig::TYPING_NUM_COMMAND));
+}
+
+}  // namespace
+
+DialogueSceneDisplay::DialogueSceneDisplay(BirdDialogue& speech, DialogueOptions& options,
+                                           InputOption& input, CanvasGroup& allCanvas)
+    : _birdDialogue(speech),
+      _dialogueOptions(options),
+      _inputOption(input),
+      _allCanvas(allCanvas) {}
+
+void DialogueSceneDisplay::Init() {
+  _dialogueOptions->Init();
+  _inputOption->Init();
+  _dialogueOptions->Clear();
+  BirdCore::Get().GetLocalisationManager().SubscribeLanguageListener(*this);
+  LanguageUpdated();
+
+  _dialogueOptions->EventOptionSelected.Subscribe(
+      *this, [this](int index, bool sayNothing) { _choice.Resolve(Choice{index, sayNothing}); });
+  _inputOption->EventInputDoneImmediate.Subscribe(
+      *this, [this](auto&&...) { _dialogueOptions->PlaySelect(); });
+  _inputOption->EventInputComplete.Subscribe(*this, &DialogueSceneDisplay::SaveTypedAnswer);
+}
+
+void DialogueSceneDisplay::LanguageUpdated() {
+  const auto fonts = LocalisationManager::GetFonts(BirdCore::Language());
+  _birdDialogue->SetFonts(fonts.RegularFont, fonts.BoldFont);
+  _dialogueOptions->SetFont(fonts.RegularFont);
+  _inputOption->SetFont(fonts.RegularFont);
+}
+
+Routine DialogueSceneDisplay::RunLine(mirl::Line line, LineEnd end) {
+  const std::string text = LineText::PrepareLine(line.key, line.text);
+  if (TextUtils::Trim(text).empty()) co_return;
+
+  ShowCanvas();
+  _speakingLine = true;
+  if (_birdDialogue->Visible()) co_await _birdDialogue->FadeLineOut();
+  EventLineShown.Raise(line.key, text);
+  co_await _birdDialogue->PlayLine(text, false);
+  _speakingLine = false;
+  // The speech view is still in the middle of ending its line.
+  co_await NextFrame();
+  if (end == LineEnd::Prompt) co_return;
+
+  co_await Seconds(TIME_LINES_VISIBLE);
+  const Promise<> faded = end == LineEnd::Fade ? FadeTextOut() : Promise<>::Resolved();
+  co_await UnscaledSeconds(TIME_BETWEEN_LINES);
+  co_await Until([&] { return !faded.Pending() && !PauseAtLineEnd; });
+}
+
+Routine DialogueSceneDisplay::RunOptions(mirl::Options set, mirl::OptionChooser chooser) {
+  ShowCanvas();
+  const Promise<Choice> answer = _choice = {};
+  const bool typed = IsTypedAnswer(set);
+  if (typed) {
+    _inputOption->StartInputOption(set.options[0], false);
+    _dialogueOptions->PlayAppear();
+  } else {
+    for (size_t i = 0; i < set.options.size(); ++i) {
+      set.options[i] = LineText::GetLocalisedOptionText(set.optionKeys[i], set.options[i]);
+    }
+    _dialogueOptions->RunOptions(set);
+  }
+
+  const Choice choice = co_await answer;
+  if (choice.sayNothing) co_await Until([this] { return !_speakingLine; });
+  BirdCore::Haptics().Trigger(HapticKind::ImpactMedium);
+  // The buttons or the box finish with this answer before anything else is asked of them.
+  co_await NextFrame();
+  if (!typed) _dialogueOptions->SelectOption(choice.index);
+  chooser(choice.index);
+}
+
+void DialogueSceneDisplay::SaveTypedAnswer(InputOption&, std::string_view key,
+                                           std::string_view text) {
+  SaveLoad::SaveNewKey(TextUtils::Trim(key), TextUtils::Trim(text));
+  _choice.Resolve(Choice{0, false});
+}
+
+Routine DialogueSceneDisplay::NodeComplete(bool waitAtTheEnd) {
+  if (waitAtTheEnd) co_await Seconds(TIME_BETWEEN_LINES);
+  const Promise<> faded = FadeTextOut();
+  // This always takes a step, so nodes that only lead to each other cannot freeze the game.
+  co_await NextFrame();
+  co_await faded;
+}
+
+bool DialogueSceneDisplay::OptionsRunning() const { return _dialogueOptions->RunningOptions(); }
+
+void DialogueSceneDisplay::CancelOptions() {
+  _choice = {};
+  _speakingLine = false;
+  _dialogueOptions->Clear();
+}
+
+Promise<> DialogueSceneDisplay::FadeTextOut() { return _birdDialogue->FadeLineOut(); }
+
+Promise<> DialogueSceneDisplay::ClearUI() {
+  _dialogueOptions->Clear();
+  _inputOption->CancelOption();
+  tween::Kill(*_allCanvas);
+  co_await tween::Fade(*this, *_allCanvas, 0, CLEAR_SECONDS).SetEase(Ease::InOutQuad).SetUnscaled();
+  co_await _birdDialogue->ClearUI();
+}
+
+void DialogueSceneDisplay::ShowCanvas() {
+  tween::Kill(*_allCanvas);
+  _allCanvas->Alpha = 1;
+}
+
+}  // namespace perch

@@ -1,0 +1,124 @@
+#include "dialogue/dialogue_runner.h"
+
+#include <gmock/gmock.h>
+
+#include "core/bird_core.h"
+#include "core/save/save_load.h"
+#include "dialogue/command_processor.h"
+#include "dialogue/dialogue_scene_display.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "mirl/dialogue.h"
+#include "speech/bird_dialogue.h"
+#include "speech/dialogue_options.h"
+#include "support/test_game.h"
+
+namespace perch {
+namespace {
+
+using testing::ElementsAre;
+
+// The real runner and speech view, in a scene with no bird.
+class DialogueRunnerTest : public testing::Test, public Owner {
+protected:
+  DialogueRunnerTest() {
+    Find<DialogueSceneDisplay>()->EventLineShown.Subscribe(*this, [this](auto&, auto& text) {
+      lines.push_back(text);
+      times.push_back(Time::Now());
+    });
+    Find<BirdDialogue>()->Init(nullptr, nullptr);
+  }
+
+  Promise<> Start(const std::string& source) {
+    const mirl::Loader::NodeInfo node{fmt::format("Test{}", ++nodes), source};
+    runner.Dialogue().LoadNodes({&node, 1}, "test");
+    return runner.StartDialogue(node.title);
+  }
+
+  bool Finish(const Promise<>& promise) {
+    return game.RunUntil([&] { return !promise.Pending(); }, 120) && promise.IsResolved();
+  }
+
+  TestGame game;
+  DialogueRunner& runner = *BirdCore::Get().GetDialogueRunner().Value();
+  std::vector<std::string> lines;
+  std::vector<float> times;
+  int nodes = 0;
+};
+
+TEST_F(DialogueRunnerTest, ALineGetsItsTimeUnlessSomethingFollowsAtOnce) {
+  ASSERT_TRUE(Finish(Start("Aa\n<<nothing>>\nAa\nAa\n<<wait 4>>\nAa\n<<blush>>\nAa")));
+  ASSERT_EQ(times.size(), 5u);
+  // The first line takes only its reveal, and the fade that makes way for the second.
+  const float bare = times[1] - times[0];
+  EXPECT_NEAR(times[3] - times[2] - bare, 4, 0.05);
+  EXPECT_NEAR(times[4] - times[3] - bare, 1.5, 0.05);
+  EXPECT_NEAR(times[2] - times[1] - bare, 1.75, 0.3);
+  EXPECT_FALSE(runner.DialogueRunning);
+}
+
+TEST_F(DialogueRunnerTest, AnswersByMarkerAndByTypingChooseTheirOwnBranch) {
+  const Promise<> talk = Start(
+      "-> [say nothing 1]\n  Silence\n-> Speak\n  Wrong\nNext\n-> Speak\n  Wrong\n-> [auto]\n  "
+      "Auto\nName?\n-> {type:name}\nHello [name]");
+  ASSERT_TRUE(game.RunUntil([&] { return lines.size() == 4; }));
+  game.RunFor(3);
+  Input::TypeText("Zoë");
+  game.Step();
+  Input::PressKey(Key::Return);
+  ASSERT_TRUE(Finish(talk));
+  EXPECT_THAT(lines, ElementsAre("Silence", "Next", "Auto", "Name?", "Hello Zoë"));
+}
+
+TEST_F(DialogueRunnerTest, APauseHoldsEvenTheEndOfANode) {
+  const Promise<> talk = Start("Aa\n<<wait 1>>");
+  ASSERT_TRUE(game.RunUntil([&] { return game.Logged.Contains("Run complete."); }));
+  runner.SetPauseAtLineEnd(true);
+  game.RunFor(10);
+  EXPECT_TRUE(talk.Pending() && runner.DialogueRunning);
+  runner.SetPauseAtLineEnd(false);
+  EXPECT_TRUE(Finish(talk));
+}
+
+TEST_F(DialogueRunnerTest, AFailureAndAResetBothRejectAndLeaveTheRunnerReady) {
+  const Promise<> failing = Start("Aa\n<<set $x to true + null>>");
+  EXPECT_FALSE(Finish(failing));
+  EXPECT_EQ(failing.Reason(), "Cannot add types Bool and Null.");
+  EXPECT_FALSE(runner.DialogueRunning);
+  EXPECT_FALSE(game.Logged.Errors.empty());
+
+  const Promise<> stopped = Start("-> One\n  Wrong\n-> [say nothing 2]\n  Wrong");
+  game.RunFor(1);
+  runner.ResetAndClear();
+  EXPECT_EQ(stopped.Reason(), DialogueRunner::FORCE_QUIT);
+  const Promise<bool> question = runner.RunDialogueOptions({{"Yes"}, "A"}, {{"No"}, "B"});
+  game.RunFor(5);
+  ASSERT_TRUE(question.Pending());
+  Find<DialogueOptions>()->HandleOptionSelected(1);
+  game.RunFor(1);
+  EXPECT_FALSE(question.Value());
+  EXPECT_THAT(lines, ElementsAre("Aa"));
+}
+
+TEST_F(DialogueRunnerTest, OddLinesAndCommandsWithoutATargetDoNoHarm) {
+  EXPECT_TRUE(
+      Finish(Start("{No mark}\n<<move left>>\n<<iris fullopen>>\n<<wait soon>>\n"
+                   "<<PlayerGender F>>\n<<birdgender x>>\n" +
+                   std::string(1100, '.'))));
+  EXPECT_TRUE(Finish(runner.RunSomeBirdDialogue({{"", " "}, "Empty"})));
+  EXPECT_EQ(SaveLoad::GetPlayerGender(), Gender::Female);
+  EXPECT_EQ(SaveLoad::GetBirdGender(), Gender::NonBinary);
+  EXPECT_THAT(game.Logged.Errors, ElementsAre());
+}
+
+TEST(CommandProcessor, FindsTheCommandsThatWouldDoNothing) {
+  for (const char* good : {"Move Left", "anim Talk TRUE", "anim Talk", "waitclear 0.5"}) {
+    EXPECT_FALSE(CommandProcessor::FindFault(good)) << good;
+  }
+  for (const char* bad : {"move up", "anim Talk maybe", "wait", "savedrawing now", "fly", ""}) {
+    EXPECT_TRUE(CommandProcessor::FindFault(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace perch
