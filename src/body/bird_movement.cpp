@@ -8,6 +8,7 @@
 #include "core/util/wave_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
+#include "mind/bird_brain.h"
 #include "mind/memory_save_load.h"
 
 namespace perch {
@@ -144,8 +145,7 @@ void BirdMovement::LateUpdate() {
 }
 
 void BirdMovement::MoveJoints() {
-  // WIRE(mirl): if (Brain && !_feedingTime) Brain->SetPreoccupied(_tickleDanceStrength >
-  // PREOCCUPIED);
+  if (Brain && !_feedingTime) Brain->SetPreoccupied(_tickleDanceStrength > PREOCCUPIED);
 
   const BirdAnimData& data =
       _tickleDanceStrength > DANCING ? *_settings.ticklingAnimData : *_currentData;

@@ -6,6 +6,7 @@
 #include "body/character_blink.h"
 #include "body/fruit.h"
 #include "engine/render/particle_system.h"
+#include "mind/bird_brain.h"
 
 namespace perch {
 namespace {
@@ -19,7 +20,7 @@ constexpr Vec3 BITE_SPARKLES_OFFSET{0, 0, 0.2f};
 void BirdMovement::SetFeedingTime(bool feedingTime, Fruit* fruit) {
   _feedingTime = feedingTime;
   _feedingFruit = fruit;
-  // WIRE(mirl): if (Brain) Brain->SetPreoccupied(feedingTime);
+  if (Brain) Brain->SetPreoccupied(feedingTime);
   if (_lastBiteTime) return;
   if (!feedingTime) return SetExcited(false);
   _tickling = false;
@@ -76,7 +77,7 @@ void BirdMovement::Bite(Fruit& fruit) {
   if (fruit.Bite()) {
     fruit.Eat();
     _parts.behaviour->SetFeedingTime(false, nullptr, true);
-    // WIRE(mirl): if (Brain) Brain->TickleSparkles();
+    if (Brain) Brain->TickleSparkles();
   } else if (_settings.headSparkles) {
     Object()
         .Parent()
@@ -102,7 +103,7 @@ void BirdMovement::SetExcited(bool excited) {
 
 void BirdMovement::SetEating(bool eating) {
   _parts.behaviour->Paused = eating;
-  // WIRE(mirl): if (Brain) Brain->SetTicklingPaused(eating);
+  if (Brain) Brain->SetTicklingPaused(eating);
   if (eating) {
     for (const auto& blink : _parts.blinks) blink->CloseEyes();
     SetPose("Eating", 0.3f);

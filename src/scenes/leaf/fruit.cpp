@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "mind/bird_brain.h"
 #include "pond/edge_replacement.h"
 #include "pond/slow_sine_rotate.h"
 #include "scenes/leaf/leaf.h"
@@ -132,7 +133,7 @@ void BuildFruit(Leaf& leaf) {
   BirdFeeder::Partners partners;
   partners.birdHead = leaf.Bird.Head;
   partners.behaviour = leaf.Bird.Behaviour;
-  // WIRE(mirl): partners.brain
+  partners.brain = leaf.Brain;
   partners.view = leaf.View;
   partners.audio = leaf.Audio;
   // WIRE(render): partners.drawingCamera

@@ -23,6 +23,7 @@ void BuildLeaf(SceneObject& root) {
   BuildWeather(leaf);
   BuildBird(leaf);
   BuildMenus(leaf);
+  BuildBrain(leaf);
   BuildFruit(leaf);
   leaf.Kit.ApplySeason();
 }

@@ -6,6 +6,7 @@
 
 namespace perch {
 
+class BirdBrain;
 class BirdFeeder;
 class BirdPositionManager;
 class ButtonFadeIn;
@@ -54,6 +55,9 @@ struct Leaf {
   ButtonFadeIn* PauseButton = nullptr;
   SceneObject* CapturePage = nullptr;
 
+  // Brain.
+  BirdBrain* Brain = nullptr;
+
   // Fruit.
   BirdFeeder* Feeder = nullptr;
 };
@@ -69,6 +73,7 @@ void BuildSky(Leaf& leaf);
 void BuildWeather(Leaf& leaf);
 void BuildBird(Leaf& leaf);
 void BuildMenus(Leaf& leaf);
+void BuildBrain(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a
