@@ -9,6 +9,7 @@
 #include "body/bird_talking.h"
 #include "body/character_blink.h"
 #include "engine/math/random.h"
+#include "engine/scene/world.h"
 #include "speech/speech_effects.h"
 
 namespace perch {
@@ -29,6 +30,9 @@ void BirdSong::Awake() {
   AddLoop(Object(), Bus::SongClean, "song/clean").Play();
   AddLoop(Object(), Bus::SongVibrato, "song/vibrato").Play();
 }
+
+// The signs at the bird's head are built with its speech, after the body.
+void BirdSong::Start() { _speechEffects = Find<SpeechEffects>(); }
 
 void BirdSong::StartSinging(bool beginRoutine, bool showHalo, bool forceMode, bool poetry) {
   Mode::Change(forceMode ? Mode::MIXOLYDIAN : Mode::RANDOM);
@@ -121,9 +125,10 @@ void BirdSong::StopSound() {
 }
 
 void BirdSong::MusicNoteEffect() {
-  if (const auto& effects = _settings.speechEffects) {
-    Random::Value() > 0.4f ? effects->PlayMusicNote(true, false)
-                           : effects->PlayBigMusicNote(true, false);
+  if (_speechEffects && Random::Chance(0.6f)) {
+    _speechEffects->PlayMusicNote(true, false);
+  } else if (_speechEffects) {
+    _speechEffects->PlayBigMusicNote(true, false);
   }
   _nextNoteEffectAt = Time::Precise() + Random::Range(MIN_NOTE_TIME, MAX_NOTE_TIME);
 }

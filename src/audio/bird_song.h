@@ -26,7 +26,6 @@ public:
     std::vector<Ref<CharacterBlink>> blinks;
     Ref<BirdHalo> halo;
     Ref<BirdTalking> birdTalking;
-    Ref<SpeechEffects> speechEffects;
 
     std::vector<float> noteIntervals{0.2f, 0.2f, 0.45f, 0.45f, 0.45f, 0.7f, 0.95f, 1.45f};
     Vec2 volumeRange{-13, 0};
@@ -41,10 +40,6 @@ public:
   };
 
   explicit BirdSong(Settings settings) : _settings(std::move(settings)) {}
-  // The signs at the bird's head belong to its speech, which is built after the body.
-  void SetSpeechEffects(Ref<SpeechEffects> effects) {
-    _settings.speechEffects = std::move(effects);
-  }
 
   void StartSinging(bool beginRoutine, bool showHalo, bool forceMode, bool poetry);
   // Ends any singing at once. A tune that is stopped never resolves.
@@ -62,6 +57,7 @@ public:
 
 private:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override { StopSound(); }
 
   Routine SingMelody(bool poetry);
@@ -83,6 +79,7 @@ private:
   void CloseEyes();
 
   Settings _settings;
+  Ref<SpeechEffects> _speechEffects;
   Routine _melody;
   Routine _fadeRoutine;
   bool _singing = false;

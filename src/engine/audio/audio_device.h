@@ -15,15 +15,15 @@ public:
   virtual ~AudioDevice() = default;
 
   virtual bool Audible() const { return false; }
-  // The seconds of sound that have been played.
-  virtual double Clock() const { return 0; }
 
   virtual Voice Start(const AudioClip& /*clip*/, bool /*loop*/, double /*from*/) {
     return NO_VOICE;
   }
   // A voice is heard from the first Flush after its Start, with what was set in between.
   virtual void Adjust(Voice /*voice*/, float /*gain*/, float /*pitch*/) {}
-  // Fades it in a moment, so that there is no click.
+  // How far a looping voice has got, in seconds that do not wrap.
+  virtual double Position(Voice /*voice*/) const { return 0; }
+  // Fades it out in a moment, so that there is no click.
   virtual void Stop(Voice /*voice*/) {}
   // Called at the end of every step.
   virtual void Flush() {}

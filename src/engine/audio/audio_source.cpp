@@ -32,7 +32,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayInStep() {
   Play();
-  _inStep = true;
+  _inStep = Loop;
 }
 
 void AudioSource::Stop() {

@@ -35,8 +35,7 @@ public:
 
   // From the beginning, even if it is playing already.
   void Play();
-  // Joins a loop where it would be had it always been playing, so that loops of one length are in
-  // time with each other whenever they start.
+  // Starts a loop in time with any other of its length that was started this way and still plays.
   void PlayInStep();
   void Stop();
   bool IsPlaying() const { return _playing; }

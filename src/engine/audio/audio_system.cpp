@@ -40,18 +40,27 @@ void AudioSystem::Remove(AudioSource& source) {
   if (source._voice) App::Current().Get<AudioDevice>().Stop(std::exchange(source._voice, 0));
 }
 
-void AudioSystem::Sound(AudioSource& source, float pitch, AudioDevice& device) {
+void AudioSystem::Sound(AudioSource& source, float pitch, AudioDevice& device) const {
   const float gain = source.Volume * (source.Output ? source.Output->Gain() : 1);
   if (!source._voice && gain > 0) {
-    const double from =
-        source._inStep ? std::fmod(device.Clock(), source._clip->Length) : source._position;
-    source._voice = device.Start(*source._clip, source.Loop, from);
+    source._voice = device.Start(*source._clip, source.Loop, StartOf(source, device));
   }
   if (!source._voice) return;
 
   device.Adjust(source._voice, gain, pitch);
   source._silentFor = gain > 0 ? 0 : source._silentFor + Time::STEP;
   if (source._silentFor > KEEP_SILENT_VOICE) device.Stop(std::exchange(source._voice, 0));
+}
+
+// To keep time with another loop, only the device will do: the game's steps drift against it.
+double AudioSystem::StartOf(const AudioSource& source, const AudioDevice& device) const {
+  const double length = source._clip->Length;
+  for (const AudioSource* other : _playing) {
+    if (source._inStep && other->_inStep && other->_voice && other->_clip->Length == length) {
+      return std::fmod(device.Position(other->_voice), length);
+    }
+  }
+  return source._position;
 }
 
 }  // namespace perch

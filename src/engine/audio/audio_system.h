@@ -20,7 +20,8 @@ private:
 
   void Add(AudioSource& source) { _playing.push_back(&source); }
   void Remove(AudioSource& source);
-  static void Sound(AudioSource& source, float pitch, AudioDevice& device);
+  void Sound(AudioSource& source, float pitch, AudioDevice& device) const;
+  double StartOf(const AudioSource& source, const AudioDevice& device) const;
 
   std::vector<AudioSource*> _playing;
 };

@@ -18,7 +18,6 @@ constexpr double LONGEST_KEPT_CLIP = 2.5;
 // The queue of a stream holds enough to play on through the loading of a scene.
 constexpr size_t PIECE_FRAMES = 8192;
 constexpr size_t PIECES = 8;
-constexpr size_t FADE_IN_FRAMES = 256;
 // OpenAL smooths a change of gain over one period of its mixer, which is shorter than this.
 constexpr double FADE_OUT_SECONDS = 0.06;
 
@@ -90,10 +89,12 @@ AudioDevice::Voice OpenAlDevice::Start(const AudioClip& clip, bool loop, double 
 
   Channel& channel = _channels[source];
   channel.Loop = loop;
+  channel.QueueStart = from;
   // Whatever does not begin in silence needs a fade, and so is streamed as well.
-  channel.FadeIn = loop || from > 0;
-  if (channel.FadeIn || clip.Length > LONGEST_KEPT_CLIP) {
+  if (loop || from > 0) {
     channel.Stream.emplace(clip).Seek(from);
+  } else if (clip.Length > LONGEST_KEPT_CLIP) {
+    channel.Stream.emplace(clip);
   } else {
     alSourcei(source, AL_BUFFER, BufferOf(clip));
   }
@@ -103,6 +104,11 @@ AudioDevice::Voice OpenAlDevice::Start(const AudioClip& clip, bool loop, double 
 void OpenAlDevice::Adjust(Voice voice, float gain, float pitch) {
   alSourcef(voice, AL_GAIN, gain);
   alSourcef(voice, AL_PITCH, pitch);
+}
+
+double OpenAlDevice::Position(Voice voice) const {
+  const Channel& channel = _channels.at(voice);
+  return channel.QueueStart + double(Ask(voice, AL_SAMPLE_OFFSET)) / channel.Stream.value().Rate();
 }
 
 void OpenAlDevice::Stop(Voice voice) {
@@ -139,13 +145,8 @@ unsigned OpenAlDevice::BufferOf(const AudioClip& clip) {
 }
 
 bool OpenAlDevice::QueueNextPiece(unsigned source, Channel& channel, unsigned buffer) {
-  auto piece = channel.Stream->Read(PIECE_FRAMES, channel.Loop);
+  const auto piece = channel.Stream->Read(PIECE_FRAMES, channel.Loop);
   if (piece.empty()) return false;
-  if (std::exchange(channel.FadeIn, false)) {
-    for (size_t i = 0; i < std::min(piece.size(), FADE_IN_FRAMES * 2); ++i) {
-      piece[i] *= float(i / 2) / FADE_IN_FRAMES;
-    }
-  }
   Fill(buffer, piece, channel.Stream->Rate());
   alSourceQueueBuffers(source, 1, &buffer);
   return true;
@@ -158,6 +159,7 @@ void OpenAlDevice::Feed(unsigned source, Channel& channel) {
   for (int played = Ask(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(source, 1, &buffer);
+    channel.QueueStart += double(PIECE_FRAMES) / channel.Stream->Rate();
     fed |= QueueNextPiece(source, channel, buffer);
   }
   if (channel.StreamBuffers.size() < PIECES) {

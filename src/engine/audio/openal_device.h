@@ -23,9 +23,9 @@ public:
   ~OpenAlDevice() override;
 
   bool Audible() const override { return _context != nullptr; }
-  double Clock() const override;
   Voice Start(const AudioClip& clip, bool loop, double from) override;
   void Adjust(Voice voice, float gain, float pitch) override;
+  double Position(Voice voice) const override;
   void Stop(Voice voice) override;
   void Flush() override;
 
@@ -39,12 +39,15 @@ private:
   struct Channel {
     std::optional<SoundFile> Stream;
     std::vector<unsigned> StreamBuffers;
+    // Where in the clip the head of the queue lies, in seconds.
+    double QueueStart = 0;
     bool Loop = false;
-    bool FadeIn = false;
     bool Started = false;
     std::optional<double> StoppedAt;
   };
 
+  // The seconds of sound that have been played.
+  double Clock() const;
   unsigned BufferOf(const AudioClip& clip);
   static bool QueueNextPiece(unsigned source, Channel& channel, unsigned buffer);
   static void Feed(unsigned source, Channel& channel);

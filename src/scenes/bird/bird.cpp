@@ -1,6 +1,7 @@
 #include "scenes/bird/bird.h"
 
 #include "audio/bird_foley.h"
+#include "audio/bird_song.h"
 #include "audio/main_ui_audio.h"
 #include "audio/rainbow_audio_handler.h"
 #include "body/bird_behaviour.h"
@@ -97,6 +98,8 @@ private:
     SpriteRenderer& glow = _puppet.Draw(halo, "halo", HALO_LAYER);
     glow.SetMaterial(Material::Create("Halo"));
     _bird.Halo = &halo.Add<BirdHalo>(glow, _puppet["eyes"]);
+    _bird.Song = &_body.Add<BirdSong>(
+        {.blinks = {_bird.Eyes}, .halo = _bird.Halo, .birdTalking = _bird.Talking});
   }
 
   SceneObject& AddFoot(std::string name, float forward) {

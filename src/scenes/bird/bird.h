@@ -13,6 +13,7 @@ class BirdBranchWalk;
 class BirdFlight;
 class BirdHalo;
 class BirdMovement;
+class BirdSong;
 class BirdTalking;
 class BirdTickler;
 class CharacterBlink;
@@ -49,6 +50,7 @@ struct Bird {
   BirdBranchWalk* Walk = nullptr;
   BirdFlight* Flight = nullptr;
   BirdTalking* Talking = nullptr;
+  BirdSong* Song = nullptr;
   BirdTickler* Tickler = nullptr;
   CharacterBlink* Eyes = nullptr;
   BirdHalo* Halo = nullptr;

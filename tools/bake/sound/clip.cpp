@@ -14,6 +14,8 @@ namespace {
 // A loop is rendered past its end, and what rings on there is added to its beginning.
 constexpr float LOOP_TAIL = 7;
 constexpr float LOOP_OVERLAP = 1;
+// Frames of its beginning follow its end, for the game to blend over the seam.
+constexpr int LOOP_OVERHANG = 1024;
 constexpr float CEILING = -5;
 
 struct Generator {
@@ -36,9 +38,14 @@ constexpr Generator GENERATORS[] = {
 
 Curve MakeWind(float seconds, Dice& dice) {
   Curve wind;
-  const int count = std::max(4, int(seconds / 2.2f));
-  for (int i = 0; i < count; ++i) wind.points.push_back(dice.Between(0.15f, 0.75f));
-  for (int i = 1; i < count; i += 4) wind.points[i] = dice.Between(0.75f, 1);
+  const int count = std::max(4, int(seconds / 1.3f));
+  float strength = dice.Unit();
+  for (int i = 0; i < count; ++i) {
+    // It wanders, and now and then a gust comes through.
+    strength = dice.Unit() < 0.14f ? dice.Between(0.8f, 1)
+                                   : std::lerp(strength, dice.Between(0.2f, 0.75f), 0.6f);
+    wind.points.push_back(strength);
+  }
   wind.points.push_back(wind.points[0]);
   return wind;
 }
@@ -106,12 +113,8 @@ Heading::Heading(const Recipe& recipe) {
   Options options(recipe.heading, dice);
   for (std::size_t i = 1; i < options.Plain().size(); ++i) {
     const std::string& word = options.Plain()[i];
-    bool* flag = word == "loop"       ? &loop
-                 : word == "stereo"   ? &stereo
-                 : word == "lossless" ? &lossless
-                                      : nullptr;
-    if (!flag) options.Fail("a clip cannot be " + word);
-    *flag = true;
+    if (word != "loop" && word != "stereo") options.Fail("a clip cannot be " + word);
+    (word == "loop" ? loop : stereo) = true;
   }
   beat = 60 / options.Positive("tempo", 60);
   seconds = double(Frames(options.Positive("length", 0) * beat)) / RATE;
@@ -120,7 +123,7 @@ Heading::Heading(const Recipe& recipe) {
   room = options.Positive("room", 1.6f);
   note = options.Text("note").value_or(recipe.layers[0].words[0] == "play" ? "*" : "-");
   if (note.size() > 1) options.Key(note);
-  file = "Audio/" + recipe.name + (lossless ? ".flac" : ".ogg");
+  file = "Audio/" + recipe.name + ".ogg";
   options.CheckAllRead();
 }
 
@@ -153,23 +156,26 @@ Sound Render(const Recipe& recipe) {
     if (clip.loop) FadeEnds(channel, 0, 1);
     for (std::size_t i = frames; i < channel.size(); ++i) channel[i % frames] += channel[i];
     channel.resize(frames);
-    if (!clip.loop) FadeEnds(channel, 0.002f, clip.seconds * 0.3f);
+    if (clip.loop) {
+      for (int i = 0; i < LOOP_OVERHANG; ++i) channel.push_back(channel[i]);
+    } else {
+      FadeEnds(channel, 0.001f, clip.seconds * 0.3f);
+    }
   }
   Amplify(mix, std::min(Gain(clip.loudness) / Loudness(mix), Gain(CEILING) / Peak(mix)));
   return mix;
 }
 
-void Encode(const Sound& sound, bool lossless, const Path& file) {
+void Encode(const Sound& sound, const Path& file) {
   std::filesystem::create_directories(file.parent_path());
-  SF_INFO info{
-      .samplerate = RATE,
-      .channels = int(sound.size()),
-      .format = lossless ? SF_FORMAT_FLAC | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SF_INFO info{.samplerate = RATE,
+               .channels = int(sound.size()),
+               .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
   const std::unique_ptr<SNDFILE, decltype(&sf_close)> out(sf_open(file.c_str(), SFM_WRITE, &info),
                                                           sf_close);
   if (!out) throw std::runtime_error("cannot write " + file.string());
   double quality = 0.4;
-  if (!lossless) sf_command(out.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  sf_command(out.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
 
   // The encoder keeps what it is given on the stack, so it is given a little at a time.
   constexpr std::size_t BLOCK = 4096;

@@ -18,7 +18,6 @@ struct Heading {
   float room = 0;
   bool loop = false;
   bool stereo = false;
-  bool lossless = false;
   // The one note that the clip claims to be, "*" for music of several, or "-" for no pitch.
   std::string note;
   // Its place under the baked assets.
@@ -26,6 +25,6 @@ struct Heading {
 };
 
 Sound Render(const Recipe& recipe);
-void Encode(const Sound& sound, bool lossless, const Path& file);
+void Encode(const Sound& sound, const Path& file);
 
 }  // namespace perch::bake

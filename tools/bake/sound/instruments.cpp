@@ -19,8 +19,8 @@ struct Instrument {
 
 // Each has the channel of its place in this table.
 constexpr Instrument INSTRUMENTS[] = {
-    {"piano", 0}, {"celesta", 8}, {"musicbox", 10}, {"vibes", 11},    {"marimba", 12},
-    {"bass", 32}, {"harp", 46},   {"flute", 73},    {"kalimba", 108},
+    {"piano", 0}, {"celesta", 8}, {"vibes", 11}, {"marimba", 12},
+    {"bass", 32}, {"harp", 46},   {"flute", 73}, {"kalimba", 108},
 };
 constexpr float RELEASE = 0.9f;
 
@@ -29,19 +29,26 @@ int ChannelOf(std::string_view name) {
   return found == std::end(INSTRUMENTS) ? -1 : found - INSTRUMENTS;
 }
 
-// How many cents above `hertz` the strongest frequency near it lies.
+double PowerAt(const Samples& note, double hertz) {
+  const auto turn = std::polar(1.0, TURN * hertz / RATE);
+  std::complex<double> phase = 1, sum = 0;
+  for (const float sample : note) sum += double(sample) * (phase *= turn);
+  return std::norm(sum);
+}
+
+// How many cents above `hertz` the note lies. Its octave has a say too, since in some samples that
+// is the stronger, and not quite true.
 float CentsOff(const Samples& note, float hertz) {
-  float best = 0, strongest = 0;
-  for (float cents = -50; cents <= 50; cents += 2) {
-    const auto turn = std::polar(1.0, TURN * hertz * std::exp2(cents / 1200) / RATE);
-    std::complex<double> phase = 1, sum = 0;
-    for (const float sample : note) sum += double(sample) * (phase *= turn);
-    if (std::abs(sum) > strongest) {
-      strongest = std::abs(sum);
-      best = cents;
+  double sum = 0, weight = 0;
+  for (const double partial : {hertz, 2 * hertz}) {
+    std::pair<double, double> strongest;
+    for (double cents = -40; cents <= 40; cents += 2) {
+      strongest = std::max(strongest, {PowerAt(note, partial * std::exp2(cents / 1200)), cents});
     }
+    weight += strongest.first;
+    sum += strongest.first * strongest.second;
   }
-  return best;
+  return weight > 0 ? sum / weight : 0;
 }
 
 // The instrument bank. Its samples take a while to unpack, so all jobs share one, a note at a time.

@@ -22,11 +22,10 @@ void BakeSounds(Baker& baker) {
     const Heading clip(recipe);
     list += fmt::format("{}\t{:.6f}\t{}\t{}\n", clip.file, clip.seconds,
                         clip.loop ? "loop" : "once", clip.note);
-    jobs.push_back({.name = recipe.name,
-                    .text = fmt::format("{}{}", recipe.Text(), bankSize),
-                    .run = [&recipe, clip](const Path& out) {
-                      Encode(Render(recipe), clip.lossless, out / clip.file);
-                    }});
+    jobs.push_back(
+        {.name = recipe.name,
+         .text = fmt::format("{}{}", recipe.Text(), bankSize),
+         .run = [&recipe, clip](const Path& out) { Encode(Render(recipe), out / clip.file); }});
   }
   jobs.push_back({.name = "list of clips", .text = list, .run = [&list](const Path& out) {
                     WriteFile(out / "Audio/clips.tsv", list);
