@@ -137,8 +137,7 @@ void SpeechEffects::PlaceAtHead(SceneObject& holder, Vec3 offset, bool mirrored)
   const SceneObject& head = *_parts.headJoint;
   const Camera* camera = Camera::Main();
   const Quat view = camera ? camera->Object().Rotation() : Quat(1, 0, 0, 0);
-  const Vec3 beakward = head.TransformPoint({1, 0, 0}) - head.Position();
-  const float side = glm::dot(beakward, view * Vec3(1, 0, 0)) < 0 ? -1 : 1;
+  const float side = glm::dot(head.Forward(), view * Vec3(1, 0, 0)) < 0 ? -1 : 1;
   const float size = glm::distance(head.TransformPoint({0, 1, 0}), head.Position());
   holder.SetPosition(head.Position() + view * (offset * Vec3(side, 1, 1) * size))
       .SetRotation(view)

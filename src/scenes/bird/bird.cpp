@@ -26,7 +26,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "mind/memory_save_load.h"
 #include "scenes/bird/bird_effects.h"
+#include "scenes/bird/face_effects.h"
 #include "scenes/bird/puppet.h"
+#include "speech/speech_effects.h"
 
 namespace perch {
 namespace {
@@ -92,6 +94,8 @@ private:
         &_body.Add<BirdTalking>({.open = {{.rotation = {-6, 0, 0}}, {.rotation = {24, 0, 0}}},
                                  .shout = {{.rotation = {-14, 0, 0}}, {.rotation = {36, 0, 0}}}},
                                 _puppet["beak-upper"], _puppet["beak-lower"]);
+    _bird.Talking->FaceEffects =
+        AddFaceEffects(_holder, *_bird.Head, *_bird.Eyes, *_bird.Blush, _options.effectsOrder);
     _body.Add<RainbowAudioHandler>();
 
     SceneObject& halo = _body.AddChild("Halo");

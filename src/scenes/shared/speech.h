@@ -7,13 +7,10 @@ namespace perch {
 
 class BirdDialogue;
 class CanvasGroup;
-class CharacterBlink;
 class DialogueAudio;
 class DialogueOptions;
 class InputOption;
 class SceneObject;
-class SpeechEffects;
-class SpriteRenderer;
 
 // Everything through which the bird and the player talk, on one screen canvas.
 struct Speech {
@@ -34,10 +31,5 @@ struct Speech {
 
 // Adds the bird's two labels with their colour manager, the option buttons and the typing box.
 Speech AddSpeech(SceneObject& parent);
-
-// Adds a bird's face effects. The parent must be neither turned nor scaled, and the head's +x must
-// point to the beak.
-SpeechEffects& AddFaceEffects(SceneObject& parent, SceneObject& head, CharacterBlink& eyes,
-                              SpriteRenderer& blush, int sortingOrder);
 
 }  // namespace perch

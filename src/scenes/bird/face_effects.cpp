@@ -1,9 +1,10 @@
+#include "scenes/bird/face_effects.h"
+
 #include "audio/speech_audio.h"
 #include "body/character_blink.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "scenes/shared/speech.h"
 #include "speech/speech_effects.h"
 
 namespace perch {

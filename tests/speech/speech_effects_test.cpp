@@ -1,0 +1,95 @@
+#include "speech/speech_effects.h"
+
+#include "body/bird_talking.h"
+#include "body/character_blink.h"
+#include "engine/render/sprite_renderer.h"
+#include "mind/memory_save_load.h"
+#include "scenes/bird/bird.h"
+#include "speech/speech_fixture.h"
+
+namespace perch {
+namespace {
+
+class SpeechFaceTest : public SpeechFixture {
+protected:
+  SpeechFaceTest() { speech.View.Init(bird.Talking, &face); }
+
+  // How far the lower beak gets from closed during a line.
+  float BeakTravel(const Promise<>& line) {
+    const SceneObject& beak = *bird.Body->FindChild("beak-lower");
+    float widest = 0;
+    for (; line.Pending(); game.Step()) {
+      widest = std::max(widest, std::abs(DeltaAngle(0, beak.LocalEuler().x)));
+    }
+    return widest;
+  }
+
+  Bird bird = AddBird(scene, {});
+  SpeechEffects& face = *bird.Talking->FaceEffects;
+};
+
+TEST_F(SpeechFaceTest, TheFaceFollowsALineAndRelaxesAfterIt) {
+  struct Case {
+    const char* line;
+    HeadEffect head;
+    bool eyesClosed;
+  };
+  const Case cases[] = {{"Plain", HeadEffect::None, false},
+                        {"{Loud/b}", HeadEffect::ShockLines, false},
+                        {"{Wild/sr}", HeadEffect::ShockLinesColour, false},
+                        {"{La la/w}", HeadEffect::None, true},
+                        {"{Shy/t}", HeadEffect::None, true}};
+  for (const Case& c : cases) {
+    const Promise<> shown = speech.View.PlayLine(c.line);
+    EXPECT_EQ(bird.Eyes->HeldClosed(), c.eyesClosed) << c.line;
+    SecondsUntil(shown);
+    game.RunFor(1.1f);
+    EXPECT_EQ(face.ShownHeadEffect(), c.head) << c.line;
+    game.RunFor(0.2f);
+    EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None) << c.line;
+    game.RunFor(1);
+    EXPECT_FALSE(bird.Eyes->HeldClosed()) << c.line;
+  }
+}
+
+TEST_F(SpeechFaceTest, TheBeakRestsDuringATimedRevealAndSpeaksAgainIfItIsCancelled) {
+  EXPECT_LT(BeakTravel(speech.View.PlayTextOfLength("A poem that is sung", 1)), 1);
+  speech.View.PlayTextOfLength("Another, cut short", 5);
+  game.RunFor(1);
+  speech.View.ClearUI();
+  EXPECT_GT(BeakTravel(speech.View.PlayLine("And I can still talk")), 10);
+}
+
+TEST_F(SpeechFaceTest, TheLastDayAllowsOnlyTheExclamationUntilTheFinalPoem) {
+  MemorySaveLoad::SetAge(MemorySaveLoad::GetDeathDay() - 1);
+  face.StartHeadEffect(HeadEffect::ShockLines);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+  face.StartHeadEffect(HeadEffect::Exclamation);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::Exclamation);
+  face.StopShocked();
+  MemorySaveLoad::SetSeenFinalPoem(true);
+  face.StartHeadEffect(HeadEffect::Exclamation);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+}
+
+TEST_F(SpeechFaceTest, ASecondBlushStartsTheHoldAgain) {
+  face.SetBlushing();
+  game.RunFor(4.7f);
+  face.SetBlushing();
+  face.StopBlushing(false);
+  game.RunFor(4.4f);
+  EXPECT_EQ(bird.Blush->GetColor().a, 1);
+  game.RunFor(0.7f);
+  EXPECT_FALSE(bird.Blush->Object().Active());
+}
+
+TEST_F(SpeechFaceTest, SpeechOutlivesItsBird) {
+  SecondsUntil(speech.View.PlayLine("{Goodbye/s}"));
+  bird.Holder->Destroy();
+  game.RunFor(3);
+  SecondsUntil(speech.View.PlayLine("{Still here/w}"));
+  SecondsUntil(speech.View.FadeLineOut());
+}
+
+}  // namespace
+}  // namespace perch
