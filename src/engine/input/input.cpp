@@ -50,6 +50,10 @@ const std::vector<Typed>& Input::Typing() { return State()._typing; }
 const std::string& Input::Composition() { return State()._composition; }
 std::optional<Vec3> Input::RotationRate() { return State()._rotationRate; }
 
+float Input::ScrollDelta() { return State()._scrollDelta; }
+
+void Input::Scroll(float notches) { State()._scrolled += notches / 10; }
+
 void Input::Press(int64_t pointer, Vec2 position) {
   State()._reports.push_back({pointer, position, TouchPhase::Began});
 }
@@ -106,6 +110,7 @@ void Input::Step() {
   }
   while (!_reports.empty() && Apply(_reports.front())) _reports.pop_front();
 
+  _scrollDelta = std::exchange(_scrolled, 0);
   _keysDown = std::exchange(_keysPressed, 0);
   _typing.clear();
   _typing.swap(_typed);

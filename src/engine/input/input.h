@@ -45,6 +45,8 @@ public:
   static bool AnyTouchBegan();
   // Where the mouse or the last finger was seen, pressed or not.
   static Vec2 PointerPosition();
+  // How far the mouse wheel has turned in this step: a tenth for each notch away from the player.
+  static float ScrollDelta();
 
   // While text is being entered no key is a shortcut: these then say no, and the keys come through
   // Typing() instead. Keys that an input method uses for composing come through neither.
@@ -67,6 +69,7 @@ public:
   static void Press(int64_t pointer, Vec2 position);
   static void Move(int64_t pointer, Vec2 position);
   static void Release(int64_t pointer, Vec2 position);
+  static void Scroll(float notches);
   static void CancelAll();
   static void PressKey(Key key, bool repeat = false);
   static void ReleaseKey(Key key);
@@ -90,6 +93,8 @@ private:
   std::vector<Touch> _touches;
   std::vector<int64_t> _pointers;  // Of each touch.
   Vec2 _pointerPosition;
+  float _scrollDelta = 0;
+  float _scrolled = 0;
 
   uint64_t _keysHeld = 0;
   uint64_t _keysDown = 0;

@@ -183,6 +183,7 @@ private:
       case SDL_FINGERMOTION: return Input::Move(event.tfinger.fingerId, finger());
       case SDL_FINGERUP: return Input::Release(event.tfinger.fingerId, finger());
       case SDL_MOUSEMOTION: return Input::Move(MOUSE, mouse(event.motion));
+      case SDL_MOUSEWHEEL: return Input::Scroll(event.wheel.preciseY);
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) Press(MOUSE, mouse(event.button));
         return;

@@ -136,7 +136,7 @@ void BuildFruit(Leaf& leaf) {
   partners.brain = leaf.Brain;
   partners.view = leaf.View;
   partners.audio = leaf.Audio;
-  // WIRE(render): partners.drawingCamera
+  partners.drawingCamera = leaf.DrawingCamera;
   leaf.Feeder = &tree.Add<BirdFeeder>(std::move(settings), std::move(partners));
 }
 

@@ -24,6 +24,7 @@ void BuildLeaf(SceneObject& root) {
   BuildBird(leaf);
   BuildMenus(leaf);
   BuildBrain(leaf);
+  BuildDrawing(leaf);
   BuildFruit(leaf);
   leaf.Kit.ApplySeason();
 }

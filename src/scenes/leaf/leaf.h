@@ -12,6 +12,8 @@ class BirdPositionManager;
 class ButtonFadeIn;
 class CameraMove;
 class GameViewManager;
+class DrawingIcons;
+class DrawingManager;
 class LeafSounds;
 class MainUIAudio;
 class Moon;
@@ -57,6 +59,11 @@ struct Leaf {
 
   // Brain.
   BirdBrain* Brain = nullptr;
+  // Drawing. The canvas is the object that slides in.
+  DrawingManager* Drawing = nullptr;
+  SceneObject* DrawingCanvas = nullptr;
+  Camera* DrawingCamera = nullptr;
+  DrawingIcons* DrawingButtons = nullptr;
 
   // Fruit.
   BirdFeeder* Feeder = nullptr;
@@ -74,6 +81,7 @@ void BuildWeather(Leaf& leaf);
 void BuildBird(Leaf& leaf);
 void BuildMenus(Leaf& leaf);
 void BuildBrain(Leaf& leaf);
+void BuildDrawing(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a

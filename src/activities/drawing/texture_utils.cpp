@@ -1,0 +1,27 @@
+#include "activities/drawing/texture_utils.h"
+
+#include "core/save/save_load.h"
+#include "engine/platform/files.h"
+
+namespace perch {
+
+std::string TextureUtils::GetPathJpg(std::string_view screenshotName) {
+  CreateDirectoryIfDoesNotExist();
+  return SaveLoad::GetSavePath(screenshotName);
+}
+
+std::string TextureUtils::ScreenshotDirectory() {
+  const std::string folder = Files::SaveFolder().string() + TEXTURE_PATH;
+  // A folder that cannot be made is reported by the write that needs it.
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+void TextureUtils::CreateDirectoryIfDoesNotExist() { ScreenshotDirectory(); }
+
+SpritePtr TextureUtils::LoadScreenshot(std::string_view screenshotName) {
+  return SaveLoad::LoadImage(screenshotName);
+}
+
+}  // namespace perch
