@@ -29,9 +29,9 @@ void BuildCamera(Leaf& leaf) {
   SceneObject& holder = leaf.WorldCamera->AddChild("Camera Holder");
   leaf.CameraHolder = &holder.Add<CameraMove>({.targetPos = {0, -0.05f, 1.1f}});
 
-  // The scenery reaches 40 pixels beyond the widest window, which is a little over one degree.
   SceneObject& anchor = holder.AddChild("Camera Anchor");
-  anchor.Add<GyroCameraTilt>({.limits = {1.2f, 1.1f, 0}, .xIntensity = 0.8f, .yIntensity = 0.8f});
+  anchor.Add<GyroCameraTilt>(
+      {.limits = stage::TILT_LIMITS, .xIntensity = 0.8f, .yIntensity = 0.8f});
   anchor.Add<CameraParent>({.fov = stage::FIELD_OF_VIEW});
 
   leaf.Root.AddChild("Finger Trails").Add<InputFollowClean>({.follower = BuildFingerTrail});

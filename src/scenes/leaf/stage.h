@@ -24,6 +24,8 @@ inline constexpr float FIELD_OF_VIEW = 40.646f;
 inline constexpr float PICTURE_ASPECT = PICTURE_WIDTH / PICTURE_HEIGHT;
 // The turn of the camera, and of anything flat that faces it.
 inline constexpr Vec3 FACING{0, 180, 0};
+// How far the camera may tilt, in degrees: the scenery reaches just that far beyond any window.
+inline constexpr Vec3 TILT_LIMITS{1, 1, 0};
 
 // The world x of the centre of each screen.
 inline constexpr float WATERFALL_X = 4.5f;

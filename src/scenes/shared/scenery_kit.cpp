@@ -42,6 +42,11 @@ SceneryKit::SceneryKit(SceneObject& scene)
       _tapper(_object.Add<LeavesTapper>()),
       _flat(Material::Create("Sprite")) {
   FollowNight(_flat);
+  // The bird's plumage is drawn for each age; these only add the light of the season.
+  _colours.BirdColours = {{AgeGroup::Youth, Rgb(0xffffff)},
+                          {AgeGroup::YoungAdult, Rgb(0xfffff8)},
+                          {AgeGroup::MiddleAged, Rgb(0xfff8f0)},
+                          {AgeGroup::Old, Rgb(0xf8faff)}};
 }
 
 const MaterialPtr& SceneryKit::Painted(const std::string& paint) {
