@@ -14,6 +14,8 @@ namespace {
 
 // A bird that lands to stay sinks this far onto its legs.
 constexpr float LANDING_CROUCH = 0.05f;
+// How far it draws its feet up as it flies off.
+constexpr float FEET_TUCKED = 0.08f;
 constexpr int ARC_RESOLUTION = 15;
 
 float ForAge(float seconds) {
@@ -33,6 +35,9 @@ BirdFlight::BirdFlight(Settings settings, BirdFeet& feet, BirdBranchWalk& walk,
 Promise<> BirdFlight::FlyUpOffscreen(Vec3 endPos) {
   _flyingUp = true;
   TakeOff();
+  for (BirdFoot* foot : _feet->Both()) {
+    tween::LocalMoveY(*this, foot->FootTransform(), FEET_TUCKED, _settings.flyAwaySpeed / 2);
+  }
   co_await tween::Move(*this, Object(), endPos, ForAge(_settings.flyAwaySpeed))
       .SetEase(_settings.flyAwayEase);
   ParentFeetTo(*_feetParent);

@@ -60,7 +60,6 @@ public:
   // Each call moves the agape level by one frame's worth.
   void SetMouthAgape(bool agape);
 
-  // Set by whoever builds the face effects. If it is empty, those in the scene are found.
   Ref<SpeechEffects> FaceEffects;
   // While set, the start of a sentence changes nothing.
   bool PauseEffect = false;

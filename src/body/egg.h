@@ -39,10 +39,8 @@ protected:
   void Update() override;
 
 private:
-  Routine Settle();
-  Routine Wobble();
+  void Wobble(bool first = true);
   Routine Talk();
-  Routine GoBack();
 
   Settings _settings;
   Ref<EggAudio> _eggAudio;

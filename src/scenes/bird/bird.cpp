@@ -134,7 +134,7 @@ private:
     _sleeping = &_body.Add<BirdSleeping>(
         {.sleepingMotion = MotionNamed("sleeping"),
          .wakingMotion = MotionNamed("waking"),
-         .sleepingEffectHeadOffset = FromHead({0, 0.08f, 0.46f})},
+         .sleepingEffectHeadOffset = FromHead({0, 0.2f, 0.44f})},
         BirdSleeping::Parts{*_bird.Head, snores, _bird.Eyes, _options.audio});
     _sad = &_body.Add<BirdSad>({.sadMotion = MotionNamed("sad"), .tears = _effects.Tear()},
                                _puppet["tear-duct"]);

@@ -19,7 +19,7 @@ ParticleSystem::Settings Sparkles(const BirdEffects& effects) {
           .loop = false,
           .destroyWhenDone = true,
           .lifetime = {0.6f, 1.1f},
-          .size = {0.08f * scale, 0.2f * scale},
+          .size = {0.12f * scale, 0.28f * scale},
           .rotation = {-12, 12},
           .spin = {-35, 35},
           .sizeOverLife = {0, 1, 0.7f, 0.95f, 0.5f, 0},
@@ -95,7 +95,7 @@ Template BirdEffects::TickleSparkles() const {
   ParticleSystem::Settings shower = Sparkles(*this);
   shower.duration = 2;
   shower.rate = 20;
-  shower.radius = 0.5f * Scale;
+  shower.radius = 0.68f * Scale;
   shower.spread = 60;
   shower.speed = {0.1f * Scale, 0.4f * Scale};
   return [shower](SceneObject& object) { object.Add<ParticleSystem>(shower); };

@@ -25,6 +25,7 @@ void BuildLeaf(SceneObject& root) {
   BuildMenus(leaf);
   BuildBrain(leaf);
   BuildDrawing(leaf);
+  BuildEgg(leaf);
   BuildFruit(leaf);
   leaf.Kit.ApplySeason();
 }

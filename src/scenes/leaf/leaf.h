@@ -51,6 +51,7 @@ struct Leaf {
   MainUIAudio* Audio = nullptr;
   perch::Bird Bird;
   BirdPositionManager* BirdPositions = nullptr;
+  SceneObject* EggHolder = nullptr;
 
   // Menus. The capture page is a sheet with room for buttons from y = 640 down to -640.
   perch::PauseMenu* PauseMenu = nullptr;
@@ -82,6 +83,7 @@ void BuildBird(Leaf& leaf);
 void BuildMenus(Leaf& leaf);
 void BuildBrain(Leaf& leaf);
 void BuildDrawing(Leaf& leaf);
+void BuildEgg(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a
