@@ -8,7 +8,9 @@
 #include "core/util/text_utils.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
+#include "speech/bird_dialogue.h"
 #include "speech/text_effect.h"
+#include "speech/text_effects_player.h"
 
 namespace perch {
 namespace {
@@ -34,9 +36,7 @@ BirdTalking::BirdTalking(Settings settings, SceneObject& beakTop, SceneObject& b
       _closedPositionTop(beakTop.LocalPosition()),
       _closedPositionBottom(beakBottom.LocalPosition()) {}
 
-void BirdTalking::InitSpeech([[maybe_unused]] BirdDialogue& dialogue) {
-  // WIRE(text): dialogue.Init(*this, FaceEffects ? *FaceEffects : *Find<SpeechEffects>());
-}
+void BirdTalking::InitSpeech(BirdDialogue& dialogue) { dialogue.Init(this, FaceEffects.Get()); }
 
 Promise<> BirdTalking::WordStart(std::string_view word, bool bold, bool shake, bool /*wavey*/,
                                  bool whisper, bool old) {
@@ -53,8 +53,7 @@ Promise<> BirdTalking::WordStart(std::string_view word, bool bold, bool shake, b
                                     : 1;
   GameMixer::Current().SetFloat("BirdPitch", pitch);
 
-  // WIRE(text): TextEffectsPlayer::GetLanguageSpeedOffset() in place of the 1
-  const float languagePace = 0.8f * 1 + 0.2f;
+  const float languagePace = 0.8f * TextEffectsPlayer::GetLanguageSpeedOffset() + 0.2f;
   _talkingRoutine = Speak(
       {.syllables = std::max(1, ParseUtils::SyllableCount(spoken)),
        .letters = static_cast<int>(unicode::Length(spoken)),
