@@ -8,6 +8,7 @@
 #include "core/time/game_clock.h"
 #include "engine/platform/manual_clock.h"
 #include "services/forecast.h"
+#include "services/local_weather.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -65,10 +66,11 @@ TEST(BirdCore, AForecastBringsTheSunTimesIfItHasThem) {
   core.WeatherUpdated(forecast);
   EXPECT_EQ(SaveLoad::GetLastSunriseTime(), (SimpleTime{5, 10}));
   EXPECT_EQ(SaveLoad::GetLastSunsetTime(), (SimpleTime{1, 0}));
+  EXPECT_EQ(early.forecasts, 3);
 
+  core.GetLocalWeather().DebugToggleRain();
   Spy late;
   core.SubscribeWeatherListener(late);
-  EXPECT_EQ(early.forecasts, 3);
   EXPECT_EQ(late.forecasts, 1);
 }
 
