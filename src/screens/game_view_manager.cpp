@@ -35,10 +35,8 @@ void GameViewManager::Init(BirdBrain* brain) {
   _defaultPosition = _parts.WorldCamera->LocalPosition();
   _normalArrowColour = _parts.LeftArrowGraphic->GetColor();
   _left.Locked = _right.Locked = true;
-  if (SceneObject* canvas = _parts.DrawingCanvas.Get()) {
-    canvas->SetLocalPosition(
-        {CANVAS_PARKED_X, canvas->LocalPosition().y, canvas->LocalPosition().z});
-  }
+  const Vec3 canvas = _parts.DrawingCanvas->LocalPosition();
+  _parts.DrawingCanvas->SetLocalPosition({CANVAS_PARKED_X, canvas.y, canvas.z});
   core.GetAudioCore().ScreenChanged(ScreenPosition::Default);
 
   core.GetDialogueRunner().Then(*this, [this] {
@@ -155,7 +153,6 @@ SceneObject* GameViewManager::GroupOf(ScreenPosition screen) const {
 }
 
 Promise<> GameViewManager::MoveCanvas(ScreenPosition screen) {
-  if (!_parts.DrawingCanvas) return Promise<>::Resolved();
   const float x = screen == ScreenPosition::Right  ? 0
                   : screen == ScreenPosition::Left ? 2 * (_settings.textureSize + 300)
                                                    : CANVAS_PARKED_X;

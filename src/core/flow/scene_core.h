@@ -37,7 +37,6 @@ public:
     Ref<BirdFeeder> Feeder;
     Ref<GameViewManager> View;
     Ref<DrawingManager> Drawing;
-    Ref<SceneObject> DialogueOptions;
     Ref<ScreenVerticalWipe> VerticalWipe;
     Ref<CanvasGroup> UiCanvas;
     Ref<UiImage> FadeOutCompletely;

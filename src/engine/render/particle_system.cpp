@@ -54,8 +54,9 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  Stop();
+  if (!Tuning.resumes) Stop();
   Clear();
+  _fresh = _emitting;
 }
 
 void ParticleSystem::Play() {

@@ -32,6 +32,8 @@ class ParticleSystem : public MaterialRenderer {
     bool loop = true;
     // Starts as though it had long been running.
     bool prewarm = false;
+    // Plays on after being disabled and enabled again.
+    bool resumes = false;
     bool destroyWhenDone = false;
     // Whether particles stay behind when the object moves on.
     bool worldSpace = true;

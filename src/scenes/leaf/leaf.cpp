@@ -1,7 +1,5 @@
 #include "scenes/leaf/leaf.h"
 
-#include "screens/game_view_manager.h"
-
 namespace perch {
 
 Leaf::Leaf(SceneObject& root)
@@ -14,9 +12,7 @@ Leaf::Leaf(SceneObject& root)
 void BuildLeaf(SceneObject& root) {
   Leaf leaf(root);
   BuildCamera(leaf);
-  leaf.View = &root.AddChild("View").Add<GameViewManager>(
-      {.leftPosition = {stage::WATERFALL_X, 0, stage::CAMERA_DISTANCE},
-       .rightPosition = {stage::WEATHER_X, 0, stage::CAMERA_DISTANCE}});
+  BuildView(leaf);
   BuildScenery(leaf);
   BuildWaterfall(leaf);
   BuildSky(leaf);
@@ -27,6 +23,7 @@ void BuildLeaf(SceneObject& root) {
   BuildDrawing(leaf);
   BuildEgg(leaf);
   BuildFruit(leaf);
+  BuildControls(leaf);
   leaf.Kit.ApplySeason();
 }
 

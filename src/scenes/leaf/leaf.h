@@ -11,6 +11,7 @@ class BirdFeeder;
 class BirdPositionManager;
 class ButtonFadeIn;
 class CameraMove;
+class CanvasGroup;
 class GameViewManager;
 class DrawingIcons;
 class DrawingManager;
@@ -37,8 +38,9 @@ struct Leaf {
   SceneObject* WorldCamera = nullptr;
   CameraMove* CameraHolder = nullptr;
 
-  // Made first, since most pieces refer to it, and given its own parts last.
+  // These are made early, since most pieces refer to them, and are given their own parts last.
   GameViewManager* View = nullptr;
+  CanvasGroup* Controls = nullptr;
 
   // Scenery.
   perch::LeafSounds* LeafSounds = nullptr;
@@ -60,6 +62,7 @@ struct Leaf {
 
   // Brain.
   BirdBrain* Brain = nullptr;
+
   // Drawing. The canvas is the object that slides in.
   DrawingManager* Drawing = nullptr;
   SceneObject* DrawingCanvas = nullptr;
@@ -75,6 +78,7 @@ void BuildLeaf(SceneObject& root);
 
 // Its pieces, each in the file of its name, in the order in which they are built.
 void BuildCamera(Leaf& leaf);
+void BuildView(Leaf& leaf);
 void BuildScenery(Leaf& leaf);
 void BuildWaterfall(Leaf& leaf);
 void BuildSky(Leaf& leaf);
@@ -85,6 +89,7 @@ void BuildBrain(Leaf& leaf);
 void BuildDrawing(Leaf& leaf);
 void BuildEgg(Leaf& leaf);
 void BuildFruit(Leaf& leaf);
+void BuildControls(Leaf& leaf);
 
 // Adds a child that faces the camera at a pixel of a screen's picture. Whatever its depth, a
 // drawing with data-unit="288" on it shows at the size at which it was drawn.

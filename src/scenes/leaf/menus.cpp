@@ -11,7 +11,6 @@
 namespace perch {
 namespace {
 
-constexpr int BUTTON_ORDER = 20;
 constexpr int MENU_ORDER = 100;
 
 // Dims what lies behind it, and keeps touches from it.
@@ -23,9 +22,8 @@ CanvasGroup& AddShade(SceneObject& parent, std::string name, float strength) {
   return shade;
 }
 
-CornerButton AddPauseButton(SceneObject& root, PauseMenu& menu) {
-  auto& canvas = ui::AddCanvas(root, "PauseButton", {.sortingOrder = BUTTON_ORDER}).Object();
-  const CornerButton corner = AddCornerButton(canvas, "Pause", "controls/pause", false);
+CornerButton AddPauseButton(SceneObject& controls, PauseMenu& menu) {
+  const CornerButton corner = AddCornerButton(controls, "Pause", "controls/pause", false);
   corner.Control.EventPointerDown.Subscribe(menu, [&menu](Vec2) { menu.PointerDown(); });
   corner.Control.EventPointerExit.Subscribe(menu, [&menu](Vec2) { menu.PointerExit(); });
   corner.Control.EventPointerUp.Subscribe(menu, [&menu](Vec2) { menu.PointerUp(); });
@@ -80,7 +78,7 @@ void BuildMenus(Leaf& leaf) {
   auto& canvas = ui::AddCanvas(leaf.Root, "Menus", {.sortingOrder = MENU_ORDER}).Object();
   auto& menu = canvas.Add<PauseMenu>();
   Menus menus{canvas, menu, {.audio = leaf.Audio}};
-  const CornerButton pauseButton = AddPauseButton(leaf.Root, menu);
+  const CornerButton pauseButton = AddPauseButton(leaf.Controls->Object(), menu);
   menus.Parts.pauseButton = pauseButton.Control.Object();
   menus.Parts.background = AddShade(canvas, "Background", 0.72f);
 

@@ -1,0 +1,116 @@
+#include <utility>
+
+#include "engine/platform/manual_clock.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+#include "engine/screen.h"
+#include "engine/ui/pointer_target.h"
+#include "playtest/run.h"
+
+namespace perch::playtest {
+namespace {
+
+// Does one thing after another with no regard for the bird, and now and then something sensible,
+// so as to get deep into the game.
+class Monkey {
+public:
+  explicit Monkey(Player& player) : _player(player), _hands(player.Hands), _whim(player.Whim) {}
+
+  void Play(float seconds) {
+    static constexpr std::pair<int, void (Monkey::*)()> ANTICS[] = {
+        {20, &Monkey::Answer}, {22, &Monkey::TouchControl}, {14, &Monkey::TouchAnywhere},
+        {10, &Monkey::Scribble}, {18, &Monkey::Dawdle},     {10, &Monkey::PressKey},
+        {3, &Monkey::Resize},  {2, &Monkey::GoAway},        {1, &Monkey::ChangeClock}};
+    while (Time::UnscaledNow() < seconds && !App::Current().Quitting()) {
+      int roll = _whim.Range(0, 100);
+      for (const auto& [percent, antic] : ANTICS) {
+        if ((roll -= percent) >= 0) continue;
+        (this->*antic)();
+        break;
+      }
+    }
+  }
+
+private:
+  Vec2 Anywhere() { return Screen::Size() * Vec2{_whim.Value(), _whim.Value()}; }
+
+  void Answer() { _player.Answer(); }
+  void Dawdle() { _hands.Wait(_whim.Range(0.0f, 3.0f)); }
+
+  void TouchControl() {
+    std::vector<Vec2> points;
+    for (const PointerTarget* target : FindAll<PointerTarget>()) {
+      if (const auto point = Hand::Reach(target->Object())) points.push_back(*point);
+    }
+    for (int taps = _whim.Range(1, 3); taps > 0 && !points.empty(); --taps) {
+      _hands.Press(points[_whim.Range(0, static_cast<int>(points.size()))]);
+      _hands.Lift();
+    }
+  }
+
+  // The bird is mostly near the middle.
+  void TouchAnywhere() { _hands.Tap(Lerp(Screen::Size() / 2.0f, Anywhere(), 2 * _whim.Value())); }
+
+  void Scribble() {
+    const int fingers = _whim.Range(1, 4);
+    for (int finger = 0; finger < fingers; ++finger) _hands.Press(Anywhere(), finger);
+    for (int strokes = _whim.Range(1, 6); strokes > 0; --strokes) {
+      const Vec2 to = Anywhere();
+      const float seconds = _whim.Range(0.0f, 0.5f);
+      _hands.Slide(to, seconds, _whim.Range(0, fingers));
+    }
+    for (int finger = 0; finger < fingers; ++finger) _hands.Lift(finger);
+  }
+
+  void PressKey() {
+    const bool arrow = _whim.Value() < 0.5f;
+    _hands.PressKey(arrow ? (_whim.Value() < 0.5f ? Key::Left : Key::Right)
+                          : Key(_whim.Range(0, static_cast<int>(Key::Period) + 1)));
+  }
+
+  void Resize() {
+    static constexpr glm::ivec2 SHAPES[] = {{540, 960}, {540, 1170}, {768, 1024}, {1280, 720}, {180, 320}};
+    const glm::ivec2 shape = SHAPES[_whim.Range(0, static_cast<int>(std::size(SHAPES)))];
+    App::Current().Get<Window>().Resize(shape.x, shape.y);
+    _hands.DrawNext = true;
+    _hands.Step();
+  }
+
+  // Long enough, half the time, for the game to reload.
+  void GoAway() {
+    App::Current().SetPaused(true);
+    Clock::Manual().Advance(TimeSpan::FromSeconds(_whim.Range(0.0f, 1200.0f)));
+    App::Current().SetPaused(false);
+    _hands.Step();
+  }
+
+  void ChangeClock() { Clock::Manual().Set(Clock::Now().AddHours(_whim.Range(-30.0f, 30.0f))); }
+
+  Player& _player;
+  Hand& _hands;
+  RandomSource& _whim;
+};
+
+}  // namespace
+
+int PlayMonkey(const Options& options, int visits) {
+  Run run(options);
+  RandomSource calendar(options.Seed);
+  DateTime time = TimeOfVisit(0);
+  for (int visit = 0; visit < visits; ++visit) {
+    const DateTime before = std::exchange(time, time.AddHours(calendar.Range(-6.0f, 36.0f)));
+    run.Days += visit == 0 || before.Date() != time.Date();
+
+    // The orderly player takes over where the monkey leaves off, or else after it has quit.
+    bool quit = false;
+    const bool fine = run.Visit(time, {.awkward = true}, [&](Player& player) {
+      Monkey(player).Play(player.Whim.Range(1.0f, 70.0f));
+      quit = App::Current().Quitting() || player.Whim.Value() < 0.4f;
+      if (!quit) player.Whim.Value() < 0.2f ? player.Visit() : player.Settle();
+    });
+    if (!fine || (quit && !run.Visit(time.AddMinutes(5), {.awkward = true}, &Player::Settle))) break;
+  }
+  return run.Finish();
+}
+
+}  // namespace perch::playtest
