@@ -123,7 +123,11 @@ void BirdBehaviour::SetExcitedFlaps(bool flaps) {
   _uniqueAnim = false;
   _forceIdle = false;
   _parts.flight->ToggleFlyingAnimation(flaps);
-  _hopBouncing = flaps;
+  SetBounceHopping(flaps);
+}
+
+void BirdBehaviour::SetBounceHopping(bool bouncing) {
+  _hopBouncing = bouncing;
   _bounce.Stop();
   _bounce = Bounce();
 }

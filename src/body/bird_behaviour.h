@@ -65,6 +65,8 @@ public:
   // While paused, the body is no longer kept between the feet.
   void ToggleBranchStickingPaused(bool paused);
   void SetCenterBranch(bool centre) { _centreBranch = centre; }
+  // Switched off, the bird makes one last hop.
+  void SetBounceHopping(bool bouncing);
   void SetExcitedFlaps(bool flaps);
 
   void SetSleeping(bool sleeping);

@@ -72,6 +72,10 @@ Promise<> BirdFlight::BranchToBranch(WalkableBranch& targetBranch, bool pauseBra
   return Begin([&] { return FlyArc(arc); });
 }
 
+Promise<> BirdFlight::FlyAlongPath(std::vector<Vec3> points, float duration) {
+  return Begin([&] { return FollowPoints(std::move(points), duration); });
+}
+
 Promise<> BirdFlight::Begin(const std::function<Routine()>& start) {
   StopMoving();
   const Promise<> promise = _flightPromise.emplace();
@@ -147,6 +151,15 @@ Routine BirdFlight::FlyArc(Arc arc) {
   }
   if (arc.offsetAfter) _walk->QuickLerpToGoodFooting(*arc.offsetAfter);
   TouchDown(arc.pauseWalkAfter);
+}
+
+Routine BirdFlight::FollowPoints(std::vector<Vec3> points, float duration) {
+  TakeOff();
+  _feet->SetFeetToLocalPositions(true);
+  _move = tween::FollowPath(*this, Object(), points, duration).SetEase(Ease::InOutQuad);
+  co_await _move;
+  ParentFeetTo(*_feetParent);
+  TouchDown(false);
 }
 
 BirdFlight::Landing BirdFlight::AimAt(WalkableBranch& branch, float branchPos) {

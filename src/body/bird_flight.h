@@ -41,6 +41,8 @@ public:
                            float targetBranchPos = 0.5f, bool overrideFlightSpeed = false,
                            float flightSpeed = 0, float targetFootScale = -1,
                            bool customBranchOffset = false, Vec3 customOffset = {});
+  // From where the bird is, through the points; it is then back between its feet.
+  Promise<> FlyAlongPath(std::vector<Vec3> points, float duration);
   void CancelFlight();
   Promise<> GetReadyForFlight();
 
@@ -75,6 +77,7 @@ private:
   Routine LandOnTargets(Landing landing);
   Routine LandOnBranch(Vec3 startPos, Ref<WalkableBranch> branch, float branchPos);
   Routine FlyArc(Arc arc);
+  Routine FollowPoints(std::vector<Vec3> points, float duration);
   Tween Descend(const Landing& landing);
   // Makes that branch the bird's own, and tells where body and feet will stand on it.
   Landing AimAt(WalkableBranch& branch, float branchPos);

@@ -6,6 +6,7 @@
 #include "body/bird_behaviour.h"
 #include "core/util/parse_utils.h"
 #include "core/util/text_utils.h"
+#include "engine/math/random.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "speech/bird_dialogue.h"
@@ -35,6 +36,19 @@ BirdTalking::BirdTalking(Settings settings, SceneObject& beakTop, SceneObject& b
       _closed{{.rotation = beakTop.LocalEuler()}, {.rotation = beakBottom.LocalEuler()}},
       _closedPositionTop(beakTop.LocalPosition()),
       _closedPositionBottom(beakBottom.LocalPosition()) {}
+
+void BirdTalking::Start() {
+  if (_settings.debugTalking) Chatter();
+}
+
+Routine BirdTalking::Chatter() {
+  static constexpr std::array WORDS = {"Hello", "Bird",      "Fantastic", "Magnificent",
+                                       "Leaf",  "Waterfall", "Oh"};
+  while (true) {
+    WordStart(Random::Pick(WORDS), Random::Range(0, 3) == 0, false, false, false, false);
+    co_await Seconds(Random::Range(0.6f, 2.0f));
+  }
+}
 
 void BirdTalking::InitSpeech(BirdDialogue& dialogue) { dialogue.Init(this, FaceEffects.Get()); }
 

@@ -35,6 +35,8 @@ public:
     float whisperVolume = 0.22f;
     float agapeSpeed = 30;
     float agapeBackSpeed = 12;
+    // Chatters for ever, for tuning the beak and the voice.
+    bool debugTalking = false;
   };
 
   static constexpr float AGAPE_THRESHOLD = 1;
@@ -73,6 +75,8 @@ private:
     bool whisper;
   };
 
+  void Start() override;
+  Routine Chatter();
   Routine Speak(Word word);
   void Chirp(const Word& word);
   void MoveBeak(const BeakShape& shape, float seconds);

@@ -10,8 +10,10 @@
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "mind/memory_save_load.h"
+#include "screens/menus/pause_menu.h"
 
 namespace perch {
 namespace {
@@ -34,15 +36,12 @@ BirdTickler::BirdTickler(Settings settings, Parts parts)
       _parts(std::move(parts)) {}
 
 void BirdTickler::Start() {
-  // WIRE(core): _pauseMenu = Find<PauseMenu>();
+  _pauseMenu = Find<PauseMenu>();
   GenerateNextSpeckWait();
   if (MemorySaveLoad::BirdIsDead()) Object().Destroy();
 }
 
-bool BirdTickler::MenuOpen() const {
-  // WIRE(core): return _pauseMenu && _pauseMenu->Paused();
-  return false;
-}
+bool BirdTickler::MenuOpen() const { return _pauseMenu && _pauseMenu->Paused(); }
 
 bool BirdTickler::TouchingBird() const {
   return !MenuOpen() && !Input::Touches().empty() &&

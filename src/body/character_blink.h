@@ -24,6 +24,7 @@ public:
 
   CharacterBlink(Settings settings, Parts parts);
 
+  Routine Blink();
   void CloseEyes();
   // Refused while the eyes are shy, and while blinking is paused unless forced.
   void OpenEyes(bool forceOverride = false);
@@ -42,7 +43,6 @@ protected:
   void Update() override;
 
 private:
-  Routine Blink();
   void DrawNextBlinkTime();
   void ShowOpen(bool open);
   void ShowHollow(bool hollow);

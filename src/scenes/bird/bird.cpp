@@ -123,10 +123,13 @@ private:
     _bird.Walk = &_body.Add<BirdBranchWalk>(
         {.minHopDistance = 0.17f, .stepOverlap = 0.14f, .stepEndOverlap = 1.45f}, *_feet,
         _options.perch);
-    _body.Add<BirdFoley>();
     _bird.Flight = &_body.Add<BirdFlight>(BirdFlight::Settings{}, *_feet, *_bird.Walk,
                                           std::vector<Ref<SceneObject>>{_puppet["wing"]});
-    _body.Add<Animator>(_puppet.AnimatorLayers(*_bird.Flight));
+    auto& foley = _body.Add<BirdFoley>();
+    _body.Add<Animator>(_puppet.AnimatorLayers(*_bird.Flight))
+        .EventClip.Subscribe(foley, [&foley](const std::string& event) {
+          if (event == "Flutter") foley.TriggerSound();
+        });
   }
 
   void AddBehaviour() {

@@ -78,6 +78,7 @@ private:
     for (const Data& moves : row) {
       if (moves.IsObject()) AddTracks(state.Clip, _puppet[moves.Key()], moves);
     }
+    if (row.Has("event")) state.Clip.Events.push_back({Time::STEP, row["event"].AsString()});
     if (row["open"].AsBool()) state.Behaviours.push_back(_wings);
     return row["fade"].AsFloat(usualFade);
   }

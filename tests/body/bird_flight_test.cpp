@@ -1,0 +1,133 @@
+#include "body/bird_flight.h"
+
+#include "body/bird_position_manager.h"
+#include "body/perched_bird.h"
+#include "engine/math/random.h"
+
+namespace perch {
+namespace {
+
+using enum ScreenPosition;
+
+class BirdFlights : public PerchedBird {
+protected:
+  void Settle(int age = 5) {
+    Hatch(age);
+    waterfall = &AddPerch(scene, "Left", stage::WATERFALL_PERCH, stage::WATERFALL_BIRD_SCALE);
+    front = &AddPerch(scene, "Front", stage::FRONT_PERCH);
+    manager = &scene.Add<BirdPositionManager>(
+        BirdPositionManager::Settings{},
+        BirdPositionManager::Parts{bird.Body, perch, waterfall, front, {}});
+    manager->Initialise();
+    EXPECT_LT(SecondsUntil(manager->SetBirdPosition(Default, true)), 0.1f);
+  }
+
+  void ExpectOn(ScreenPosition screen) {
+    bird.Behaviour->PauseHopping();
+    game.RunFor(2);
+    EXPECT_FALSE(bird.Flight->InTheAir());
+    EXPECT_TRUE(Bone("wing").Active());
+    const float scale = screen == Default ? 1
+                        : screen == Left  ? stage::WATERFALL_BIRD_SCALE
+                                          : stage::WEATHER_BIRD_SCALE;
+    BirdFeet& feet = *bird.Body->Get<BirdFeet>();
+    EXPECT_NEAR(bird.Body->WorldScale().x, scale, 1e-3);
+    EXPECT_NEAR(feet.LeftFoot().FootTransform().WorldScale().x, scale, 1e-3);
+    if (screen == Right) {
+      EXPECT_LT(glm::distance(bird.Body->Position(), stage::WEATHER_PERCH), 0.002f);
+      EXPECT_LT(glm::distance(feet.Midpoint(), stage::WEATHER_PERCH), 0.002f);
+    } else {
+      EXPECT_TRUE(StandsOn(screen == Left ? *waterfall : *perch));
+    }
+  }
+
+  WalkableBranch* waterfall = nullptr;
+  WalkableBranch* front = nullptr;
+  BirdPositionManager* manager = nullptr;
+};
+
+TEST_F(BirdFlights, ItFliesToEachScreenAndBack) {
+  Settle();
+  for (const auto [from, right, to] : {std::tuple{Default, false, Left},
+                                       {Left, true, Default},
+                                       {Default, true, Right},
+                                       {Right, false, Default}}) {
+    const Promise<> flight = manager->FlyUpAndToScreen(from, right);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(manager->SetBirdPosition(to).IsResolved());
+    SecondsUntil(flight);
+    EXPECT_TRUE(flight.IsResolved());
+    ExpectOn(to);
+  }
+  const Promise<> again = manager->SetBirdPosition(Default);
+  again.Succeeded();
+  SecondsUntil(again);
+  EXPECT_EQ(again.Reason(), "Already flying or already there.");
+}
+
+TEST_F(BirdFlights, AnInterruptedLandingDoesNotBlockLaterPlacements) {
+  Settle();
+  manager->FlyUpAndToScreen(Default, false).Succeeded();
+  game.RunFor(1.2f);
+  bird.Flight->CancelFlight();
+  EXPECT_FALSE(bird.Flight->InTheAir());
+  SecondsUntil(manager->SetBirdPosition(Left));
+  ExpectOn(Left);
+}
+
+TEST_F(BirdFlights, HoweverRequestsOverlapItEndsOnTheLastScreenAskedFor) {
+  Settle();
+  RandomSource dice(7);
+  ScreenPosition screen = Default;
+  for (int round = 0; round < 40; ++round) {
+    for (int request = 0; request < 3; ++request) {
+      if (dice.Value() < 0.3f) bird.Behaviour->HopToNewPosition(dice.Value());
+      if (dice.Value() < 0.4f) {
+        const bool right = dice.Value() < 0.5f;
+        manager->FlyUpAndToScreen(screen, right).Succeeded();
+        screen = screen != Default ? Default : right ? Right : Left;
+      } else {
+        screen = static_cast<ScreenPosition>(dice.Range(0, 3));
+        manager->SetBirdPosition(screen).Succeeded();
+      }
+      game.RunFor(dice.Range(0.0f, 1.5f));
+    }
+    game.RunFor(3);
+    SCOPED_TRACE(round);
+    ExpectOn(screen);
+  }
+}
+
+TEST_F(BirdFlights, ExcitementOnTheWeatherScreenLeavesTheFeetWhereTheyAre) {
+  Settle();
+  SecondsUntil(manager->SetBirdPosition(Right));
+  bird.Movement->SetExcitedFlaps(true);
+  game.RunFor(1);
+  bird.Movement->SetExcitedFlaps(false);
+  ExpectOn(Right);
+}
+
+TEST_F(BirdFlights, ItVisitsTheFrontBranchEvenAfterACancelledTry) {
+  Settle();
+  const Promise<> first = bird.Flight->BranchToBranch(*front, true);
+  first.Succeeded();
+  game.RunFor(0.5f);
+  bird.Flight->CancelFlight();
+  EXPECT_EQ(first.Reason(), "Flight Interrupted");
+  EXPECT_FALSE(bird.Flight->InTheAir());
+
+  SecondsUntil(manager->FlyToBranch(true));
+  game.RunFor(0.6f);
+  EXPECT_TRUE(StandsOn(*front));
+  EXPECT_TRUE(bird.Walk->Paused);
+  SecondsUntil(manager->FlyToBranch(false));
+  ExpectOn(Default);
+}
+
+TEST_F(BirdFlights, OnItsLastDayItFliesAtHalfSpeed) {
+  Settle(LAST_DAY);
+  EXPECT_NEAR(SecondsUntil(bird.Flight->BranchToBranch(*front, true, 0.5f, true, 3)), 6, 0.05);
+}
+
+}  // namespace
+}  // namespace perch
