@@ -21,7 +21,7 @@ public:
 
   struct Settings {
     float targetScale = 100;
-    float targetPeekScale = 24;
+    float targetPeekScale = 21;
     float targetTinyPeekScale = 9;
   };
 

@@ -86,7 +86,7 @@ void BuildCredits(SceneObject& scene) {
   ui::AddLabel(roll.object, "Title", roll.Next(280), "Perch", {.size = 220}, CREAM);
   roll.Heading("Credits_MadeBy");
   AddLocalisedLabel(roll.object, "Credits_Contributors", roll.Next(110), {.size = 76}, CREAM);
-  roll.y -= 300;
+  AddLocalisedLabel(roll.object, "Credits_Thanks", roll.Next(130, 520), {.size = 90}, CREAM);
   for (const Data& borrowed : Assets::GetData("credits")) {
     roll.Heading(borrowed.Key());
     for (const Data& entry : borrowed) roll.Borrowed(entry.Key(), entry.AsString());

@@ -8,9 +8,8 @@
 #include "core/time/game_clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "engine/screen.h"
 #include "engine/ui/ui.h"
-#include "screens/button_fade_in.h"
+#include "playtest/player/player.h"
 #include "screens/menus/developer_menu.h"
 #include "speech/dialogue_config.h"
 #include "support/test_game.h"
@@ -26,9 +25,8 @@ struct MenuGame : TestGame {
 
   void Begin() {
     Start();
-    RunFor(2);
-    menu = Find<PauseMenu>();
-    FindObject("Pause")->Get<ButtonFadeIn>()->FadeIn();
+    playtest::Player().Settle();
+    menu = perch::Find<PauseMenu>();
     RunFor(0.5f);
   }
 
@@ -43,11 +41,11 @@ struct MenuGame : TestGame {
   }
 
   static std::string TextOf(std::string_view name) {
-    return FindObject(name)->GetInChildren<TextLabel>()->Text();
+    return FindElement(name)->GetInChildren<TextLabel>()->Text();
   }
 
   static bool Ticked(const std::string& key) {
-    return FindObject(key + "_Row")->FindChild("Tick")->Active();
+    return FindElement(key + "_Row")->FindChild("Tick")->Active();
   }
 
   PauseMenu* menu = nullptr;
@@ -65,7 +63,7 @@ TEST(PauseMenu, FreezesTheGameUntilItCloses) {
   game.Press("NextCredits");
   game.Press("UI_Back");
   game.Press("PauseMenu_Credits");
-  EXPECT_TRUE(game.FindObject("Makers")) << "The credits reopen on their first page.";
+  EXPECT_TRUE(game.FindElement("Makers")) << "The credits reopen on their first page.";
   game.Press("UI_Back");
   EXPECT_EQ(Time::Precise(), frozenAt);
 
@@ -87,7 +85,7 @@ TEST(PauseMenu, EverySettingIsAnnouncedAndSurvivesARestart) {
     Input::SetRotationRate({});
     BirdCore::Get().SubscribeSettingsListener(listener);
     game.Open();
-    EXPECT_FALSE(game.FindObject("PauseMenu_Haptics"));
+    EXPECT_FALSE(game.FindElement("PauseMenu_Haptics"));
     for (const char* toggle : TOGGLES) {
       EXPECT_FALSE(game.Ticked(toggle)) << toggle;
       game.Press(toggle);
@@ -103,7 +101,7 @@ TEST(PauseMenu, EverySettingIsAnnouncedAndSurvivesARestart) {
   MenuGame game({.store = store});
   game.Open();
   for (const char* toggle : TOGGLES) EXPECT_TRUE(game.Ticked(toggle)) << toggle;
-  EXPECT_EQ(game.FindObject("Volume")->Get<Slider>()->Value(), listener.volume);
+  EXPECT_EQ(game.FindElement("Volume")->Get<Slider>()->Value(), listener.volume);
   EXPECT_EQ(game.TextOf("Language_Name"), "Français");
   EXPECT_EQ(SettingsSaveLoad::GetTiltLevel(), 0);
   EXPECT_TRUE(SettingsSaveLoad::GetLocationEnabled());
@@ -173,7 +171,7 @@ TEST(PauseMenu, EveryTextFitsAndHasItsGlyphsInEveryLanguage) {
   MenuGame game;
   game.Open();
   const auto check = [&](const char* page) {
-    for (const TextLabel* label : game.FindObject(page)->GetAllInChildren<TextLabel>()) {
+    for (const TextLabel* label : game.FindElement(page)->GetAllInChildren<TextLabel>()) {
       const bool hasBox = label->Box().Size() != Vec2(0);
       EXPECT_TRUE(label->Block().fits || !hasBox) << label->Text();
       EXPECT_TRUE(label->Block().missing.empty()) << label->Text();
@@ -181,8 +179,8 @@ TEST(PauseMenu, EveryTextFitsAndHasItsGlyphsInEveryLanguage) {
     }
   };
   for (size_t i = 0; i < DialogueConfig::LANGUAGES.size(); ++i) {
-    EXPECT_EQ(game.FindObject("PreviousLanguage") != nullptr, i > 0);
     if (i > 0) game.Press("NextLanguage");
+    EXPECT_EQ(game.FindElement("PreviousLanguage") != nullptr, i > 0);
     check("PausePage");
     game.Press("PauseMenu_Credits");
     for (int page = 0; page < 3; ++page) {
@@ -191,7 +189,7 @@ TEST(PauseMenu, EveryTextFitsAndHasItsGlyphsInEveryLanguage) {
     }
     game.Press("UI_Back");
   }
-  EXPECT_FALSE(game.FindObject("NextLanguage"));
+  EXPECT_FALSE(game.FindElement("NextLanguage"));
 }
 
 }  // namespace

@@ -79,6 +79,13 @@ SceneObject* TestGame::FindObject(std::string_view name) {
   return nullptr;
 }
 
+SceneObject* TestGame::FindElement(std::string_view name) {
+  for (const UiRect* box : FindAll<UiRect>()) {
+    if (box->Object().Name == name) return &box->Object();
+  }
+  return nullptr;
+}
+
 void TestGame::Tap(Vec2 point) {
   Input::Press(0, point);
   Step();
@@ -87,9 +94,9 @@ void TestGame::Tap(Vec2 point) {
 }
 
 void TestGame::Tap(std::string_view name) {
-  const SceneObject* object = FindObject(name);
-  ASSERT_TRUE(object && object->Get<UiRect>()) << "No element " << name << " is shown";
-  Tap(object->Get<UiRect>()->ScreenRect().Centre());
+  const SceneObject* element = FindElement(name);
+  ASSERT_TRUE(element) << "No element " << name << " is shown";
+  Tap(element->Get<UiRect>()->ScreenRect().Centre());
 }
 
 void TestGame::Screenshot(const std::string& file) {

@@ -49,6 +49,8 @@ public:
 
   // The first active object of that name in any scene, or null.
   static SceneObject* FindObject(std::string_view name);
+  // The same among the elements of the interface.
+  static SceneObject* FindElement(std::string_view name);
   // A finger comes down and lifts: at a point in pixels, or on the interface element of that name.
   void Tap(Vec2 point);
   void Tap(std::string_view name);

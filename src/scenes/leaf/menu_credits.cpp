@@ -15,7 +15,7 @@ void AddLine(SceneObject& page, const std::string& key, float y, float size, Col
 }
 
 SceneObject& AddMakers(SceneObject& sheet) {
-  SceneObject& page = ui::AddBox(sheet, "Makers", {});
+  SceneObject& page = ui::AddBox(sheet, "Makers", {.at = {0, -70}});
   ui::AddImage(page, "Feathers", {.at = {0, 520}}, "interlude/feathers");
   ui::AddLabel(page, "Title", {.at = {0, 220}}, "Perch", {.size = 210}, paper::INK);
   ui::AddImage(page, "Rule", {.at = {0, 40}}, "menu/rule");
@@ -44,8 +44,8 @@ SceneObject& AddTranslations(SceneObject& sheet) {
 SceneObject& AddThanks(SceneObject& sheet) {
   constexpr float ROW = 62;
   SceneObject& page = ui::AddBox(sheet, "Thanks", {});
-  paper::AddTitle(page, "Credits_Thanks", 720);
-  float y = 570;
+  paper::AddTitle(page, "Credits_Thanks", 700);
+  float y = 555;
   for (const Data& borrowed : Assets::GetData("credits")) {
     AddLine(page, borrowed.Key(), y, 52, paper::RUST);
     const size_t columns = borrowed.Size() > 6 ? 2 : 1;

@@ -50,7 +50,7 @@ SceneObject& AddHeading(PauseMenu& menu, SceneObject& page) {
 
 GenderPopup& AddGenderPopup(SceneObject& canvas, MainUIAudio& audio) {
   CanvasGroup& shade = AddShade(canvas, "GenderPopup", 0.7f);
-  SceneObject& card = ui::AddImage(shade.Object(), "Card", {}, "menu/card").Object();
+  SceneObject& card = paper::AddSheet(shade.Object(), "menu/card");
   ui::AddImage(card, "Sprig", {.at = {-390, -340}, .size = {308, 329}}, "menu/sprig");
   TextLabel& message = ui::AddLabel(card, "Question", {{0, 270}, {800, 260}}, "",
                                     {.size = 76, .minSize = 44}, paper::INK);

@@ -1,5 +1,6 @@
 #include "scenes/shared/paper.h"
 
+#include "engine/render/material.h"
 #include "screens/widgets/dynamic_underline.h"
 
 namespace perch::paper {
@@ -24,11 +25,19 @@ void AddToolFace(SceneObject& face, const std::string& caption, std::string_view
 
 }  // namespace
 
+SceneObject& AddSheet(SceneObject& parent, std::string_view sprite) {
+  UiImage& sheet = ui::AddImage(parent, "Sheet", {}, sprite);
+  const MaterialPtr fibres = Material::Create("Sprite");
+  fibres->SetColor("_GrainColour", Rgb(0xe2cfa4, 0.7f));
+  sheet.SetMaterial(fibres);
+  return sheet.Object();
+}
+
 CanvasGroup& AddPage(SceneObject& parent, std::string name) {
   CanvasGroup& page = ui::AddGroup(parent, std::move(name), {});
   page.Alpha = 0;
   SceneObject& sheet = page.Object().SetActive(false);
-  ui::AddImage(sheet, "Sheet", {}, "menu/page");
+  AddSheet(sheet, "menu/page");
   ui::AddImage(sheet, "Ribbon", {.at = {395, 822}}, "menu/ribbon");
   ui::AddImage(sheet, "Sprig", {.at = {-440, -830}, .size = {352, 376}}, "menu/sprig");
   return page;
@@ -36,7 +45,7 @@ CanvasGroup& AddPage(SceneObject& parent, std::string name) {
 
 void AddTitle(SceneObject& page, const std::string& key, float y) {
   TextLabel& title =
-      AddLocalisedLabel(page, key, {{0, y}, {840, 150}}, {.size = 92, .wrap = false}, INK);
+      AddLocalisedLabel(page, key, {{0, y}, {680, 150}}, {.size = 92, .wrap = false}, INK);
   ui::AddImage(page, "Underline", {.at = {0, y - 66}}, "menu/underline")
       .Object()
       .Add<DynamicUnderline>(*title.Object().Get<LocalisedText>(), 50.f);

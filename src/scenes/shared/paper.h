@@ -12,6 +12,8 @@ inline const Color SEPIA = Rgb(0x7d553c);
 inline const Color RUST = Rgb(0x9c4229);
 inline const Color CREAM = Rgb(0xfdf3d8);
 
+// A drawing of bare paper, whose grain is darker than itself.
+SceneObject& AddSheet(SceneObject& parent, std::string_view sprite);
 // A sheet in the middle of the screen, about 1020 by 1870. It starts faded out and inactive.
 CanvasGroup& AddPage(SceneObject& parent, std::string name);
 // A heading with a brush stroke under it.

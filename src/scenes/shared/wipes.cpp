@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/material.h"
 #include "engine/ui/ui.h"
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/screen_vertical_wipe.h"
@@ -20,6 +21,14 @@ constexpr float BEYOND_ANY_WINDOW = 4000;
 
 constexpr Vec2 FRINGE_SIZE{1700, 340};
 
+// Without grain, which would show where the drawing meets the plain sheets beside it.
+UiImage& AddFoliage(SceneObject& parent, std::string name, const ui::Place& place,
+                    std::string_view sprite) {
+  UiImage& foliage = ui::AddImage(parent, std::move(name), place, sprite);
+  foliage.SetMaterial(Material::Stock("Unlit/Transparent"));
+  return foliage;
+}
+
 }  // namespace
 
 ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
@@ -28,8 +37,8 @@ ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
   auto& root = ui::AddBox(canvas, "Root", {.size = {0, 2 * FRINGE_SIZE.y}, .anchors = ui::FILL});
   auto& panel = ui::AddBox(root, "Panel", {.anchors = ui::FILL});
   const Vec2 inset{0, FRINGE_SIZE.y / 2};
-  ui::AddImage(panel, "Hem", {inset, FRINGE_SIZE, ui::BOTTOM}, "wipes/fringe");
-  ui::AddImage(panel, "Crown", {-inset, FRINGE_SIZE, ui::TOP}, "wipes/fringe")
+  AddFoliage(panel, "Hem", {inset, FRINGE_SIZE, ui::BOTTOM}, "wipes/fringe");
+  AddFoliage(panel, "Crown", {-inset, FRINGE_SIZE, ui::TOP}, "wipes/fringe")
       .Object()
       .SetLocalEuler({0, 0, 180});
   ui::AddImage(panel, "Cover", {.size = {0, 8 - 2 * FRINGE_SIZE.y}, .anchors = ui::FILL}, {},
@@ -42,7 +51,7 @@ ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
 IrisWipeBlendShape& AddIrisWipe(SceneObject& rig) {
   auto& canvas = ui::AddCanvas(rig, "Iris", {.sortingOrder = IRIS_ORDER}).Object();
   auto& mask = ui::AddBox(canvas, "Mask", {.at = IRIS_CENTRE});
-  UiRect* gap = &ui::AddImage(mask, "Gap", {}, "wipes/iris").Box();
+  UiRect* gap = &AddFoliage(mask, "Gap", {}, "wipes/iris").Box();
   // Four plain sheets lie round the drawing like the blades of a shutter.
   std::array<SceneObject*, 4> blades{};
   for (size_t i = 0; i < blades.size(); ++i) {
