@@ -104,7 +104,7 @@ TEST_F(DialogueRunnerTest, OddLinesAndCommandsWithoutATargetDoNoHarm) {
   EXPECT_TRUE(
       Finish(Start("{No mark}\n<<move left>>\n<<iris fullopen>>\n<<wait soon>>\n"
                    "<<PlayerGender F>>\n<<birdgender x>>\n" +
-                   std::string(1100, '.'))));
+                   std::string(1100, 'a'))));
   EXPECT_TRUE(Finish(runner.RunSomeBirdDialogue({{"", " "}, "Empty"})));
   EXPECT_EQ(SaveLoad::GetPlayerGender(), Gender::Female);
   EXPECT_EQ(SaveLoad::GetBirdGender(), Gender::NonBinary);

@@ -1,0 +1,225 @@
+// Whole visits, played in the real main scene.
+
+#include <gmock/gmock.h>
+
+#include "core/bird_core.h"
+#include "core/save/save_load.h"
+#include "core/time/game_clock.h"
+#include "dialogue/dialogue_runner.h"
+#include "dialogue/dialogue_scripts.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/scene/world.h"
+#include "mind/bird_brain.h"
+#include "mind/remembering_game.h"
+#include "playtest/player/player.h"
+#include "screens/game_view_manager.h"
+#include "services/notifications.h"
+
+namespace perch {
+namespace {
+
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+// A game with a player, which notes what the bird talks about and what is saved at each line.
+struct Visit : TestGame, Owner {
+  // What a player who quit during this talk would come back to.
+  struct Moment {
+    std::string subject;
+    PrefValues saved;
+  };
+
+  explicit Visit(const Options& options = {}) : TestGame(options) {
+    Player.EventLine.Subscribe(*this, [this](const std::string& key, const std::string&) {
+      if (Heard.empty() || Heard.back() != SubjectOf(key)) Heard.push_back(SubjectOf(key));
+      // Lines of one talk with the same save between them all resume alike.
+      if (Moments.empty() || Moments.back().subject != Heard.back() ||
+          Moments.back().saved != Prefs::All()) {
+        Moments.push_back({Heard.back(), Prefs::All()});
+      }
+    });
+  }
+  explicit Visit(const Moment& after) : Visit({.store = StoreOf(after.saved)}) {}
+
+  static std::shared_ptr<MemoryPrefs> StoreOf(const PrefValues& saved) {
+    const auto store = std::make_shared<MemoryPrefs>();
+    store->Saved = saved;
+    return store;
+  }
+
+  void Plan(ActionType type, std::string data = "") {
+    Notifications::ScheduleNotification({"title", "message"}, GameClock::Now().AddHours(-1),
+                                        {type, std::move(data)});
+  }
+  void Play() {
+    Start();
+    Player.Settle();
+  }
+  // Plays until the bird has turned to so many subjects.
+  bool Hear(size_t subjects) {
+    return Player.Hands.WaitUntil([&] { return Player.Answer(), Heard.size() >= subjects; }, 120);
+  }
+
+  playtest::Player Player{1, {.draws = false}};
+  std::vector<std::string> Heard;
+  std::vector<Moment> Moments;
+};
+
+TEST(FirstVisit, RunsInItsOrderAndResumesFromEveryLine) {
+  std::vector<Visit::Moment> moments;
+  {
+    Visit visit({.language = Language::French});
+    visit.Play();
+    ASSERT_THAT(visit.Heard,
+                ElementsAre("IntroSetPlayerName", "IntroSetPlayerGender", "IntroMasked",
+                            "IntroGender", "IntroNamesEnd", "LinkGetToKnowEachOther",
+                            "MoodAskFresh", StartsWith("MoodAnswer"), "LinkSomethingToShowYou",
+                            "LinkFollowMe", "IntroWeather", StartsWith("Weather"), "FirstDrawing",
+                            "LinkGoingOverThere", "WaterfallTomorrow", "IntroEnd"));
+    EXPECT_EQ(MemorySaveLoad::GetAge(), 0);
+    EXPECT_TRUE(Notifications::QueueContainsWaterfallStory());
+    EXPECT_THAT(visit.Logged.Errors, IsEmpty());
+    moments = visit.Moments;
+  }
+
+  // Each of these talks is the first of a stretch that resumes in one way.
+  const std::map<std::string, testing::Matcher<std::vector<std::string>>> resumptions = {
+      {"IntroSetPlayerName", ElementsAre("IntroSetPlayerName", _)},
+      {"LinkGetToKnowEachOther", ElementsAre("UnfinishedIntro", "MoodAskFresh")},
+      {"MoodAnswer", ElementsAre("UnfinishedIntro", "LinkSomethingToShowYou")},
+      {"LinkGoingOverThere", ElementsAre("UnfinishedIntro", Not(StartsWith("Link")))},
+      {"IntroEnd", ElementsAre(Not("UnfinishedIntro"), "NotReady")}};
+  testing::Matcher<std::vector<std::string>> expected;
+  for (const Visit::Moment& moment : moments) {
+    for (const auto& [first, matcher] : resumptions) {
+      if (moment.subject.starts_with(first)) expected = matcher;
+    }
+    Visit visit(moment);
+    visit.Start();
+    ASSERT_TRUE(visit.Hear(2)) << moment.subject;
+    EXPECT_THAT(visit.Heard, expected) << moment.subject;
+  }
+}
+
+struct PlannedAction {
+  ActionType type;
+  std::string data;
+};
+
+class QuittingAnAction : public testing::TestWithParam<PlannedAction> {};
+
+TEST_P(QuittingAnAction, BringsTheSameSubjectBackUntilItIsDone) {
+  const auto& [type, data] = GetParam();
+  const auto planned = [type] {
+    const auto queue = Notifications::GetScheduledNotifications();
+    const bool there = !queue.empty() && queue[0].Action.Type == type;
+    return there && queue[0].Action.Unfinished ? std::optional(queue[0].Action) : std::nullopt;
+  };
+  std::vector<Visit::Moment> moments;
+  {
+    Visit visit;
+    visit.SetAge(1);
+    MemorySaveLoad::SetSeenWaterfall(type != ActionType::Story);
+    MemorySaveLoad::SetMood(true);
+    visit.Plan(type, data);
+    visit.Play();
+    EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(type));
+    EXPECT_THAT(visit.Heard, Not(Contains("UnfinishedIntro")));
+    moments = visit.Moments;
+  }
+
+  int resumed = 0;
+  for (const Visit::Moment& moment : moments) {
+    Visit visit(moment);
+    const auto before = planned();
+    if (!before) continue;
+    SCOPED_TRACE(moment.subject);
+    ++resumed;
+    visit.Play();
+    EXPECT_THAT(visit.Heard, Contains("UnfinishedIntro"));
+    if (type == ActionType::Conversation || type == ActionType::Drawing) {
+      EXPECT_THAT(visit.Heard, Contains(before->OptionalData));
+    } else if (type != ActionType::Music) {
+      ASSERT_EQ(SaveLoad::GetCompletedPoems().size(), 1u);
+      EXPECT_TRUE(before->OptionalData.ends_with(SaveLoad::GetCompletedPoems()[0]));
+    }
+    EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(type));
+    EXPECT_THAT(visit.Logged.Errors, IsEmpty());
+  }
+  EXPECT_GT(resumed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, QuittingAnAction,
+                         testing::Values(PlannedAction{ActionType::Conversation},
+                                         PlannedAction{ActionType::Drawing},
+                                         PlannedAction{ActionType::Poem},
+                                         PlannedAction{ActionType::Music},
+                                         PlannedAction{ActionType::Story, "WFALL"}),
+                         [](const auto& info) { return std::string(ToString(info.param.type)); });
+
+TEST(LaterVisit, OpensAsTheDayAsks) {
+  const struct {
+    int age, hour;
+    testing::Matcher<std::vector<std::string>> heard;
+  } cases[] = {{1, 10, ElementsAre(_, "MoodAskFresh", _, "NotReady")},
+               {1, 23, ElementsAre("WakeUp", "MoodAskFresh", _, "NotReady")},
+               {3, 10, ElementsAre("SadDay", "CheeredUp", "MoodAskFresh", _, "NotReady")},
+               {4, 10, ElementsAre("EndOfYouth")},
+               {16, 23, ElementsAre("PenultimateLastDay", "MoodAskFresh", _, "NotReady")}};
+  for (const auto& each : cases) {
+    Visit visit({.now = {2024, 5, 15, each.hour}});
+    visit.SetAge(each.age);
+    if (each.age == 4) MemorySaveLoad::SetSeenLifeAge(0);
+    SaveLoad::SavePoemLine("NewYoung1", "line");
+    visit.Play();
+    EXPECT_THAT(visit.Heard, each.heard) << "on day " << each.age;
+  }
+}
+
+TEST(LaterVisit, GoesOnToFreeModeAfterANodeThatFails) {
+  Visit visit;
+  DialogueScripts::Replace(DialogueScripts::TALKS, R"([{"title": "Broken", "tags": "Demo Age1",
+      "body": "<<pausemovements>>\nOops\n<<set $x to true + null>>"}])");
+  visit.SetAge(1);
+  visit.Plan(ActionType::Conversation);
+  visit.Play();
+  EXPECT_THAT(visit.Heard, ElementsAre(_, _, _, "ActionReady", "Broken", "Ending"));
+  EXPECT_TRUE(Find<BirdBrain>()->AvailableForFruit());
+}
+
+TEST(LaterVisit, AFruitInTheMiddleOfChatterStillEndsInFreeMode) {
+  Visit visit;
+  visit.SetAge(1);
+  visit.Play();
+  ASSERT_TRUE(visit.Hear(visit.Heard.size() + 1));
+  Find<BirdBrain>()->SetActionPaused(true);
+  visit.RunFor(15);
+  EXPECT_FALSE(Find<GameViewManager>()->FreeMode());
+  Find<BirdBrain>()->SetActionPaused(false);
+  EXPECT_TRUE(visit.RunUntil([] { return Find<GameViewManager>()->FreeMode(); }));
+}
+
+TEST(LaterVisit, ALongAbsenceMakesANewVisit) {
+  Visit visit;
+  visit.SetAge(1);
+  visit.Start();
+  ASSERT_TRUE(visit.Hear(2));
+  for (const int seconds : {599, 601}) {
+    const Ref<BirdBrain> brain = Find<BirdBrain>();
+    visit.SetPaused(true);
+    Clock::Manual().Advance(TimeSpan::FromSeconds(seconds));
+    visit.SetPaused(false);
+    visit.RunFor(3);
+    EXPECT_EQ(static_cast<bool>(brain), seconds < 600);
+  }
+  visit.Player.Settle();
+  EXPECT_EQ(MemorySaveLoad::GetVisitsPerDay().at(1), 2);
+  EXPECT_EQ(visit.Heard.back(), "NotReady");
+}
+
+}  // namespace
+}  // namespace perch
