@@ -123,7 +123,7 @@ void Compiler::GenerateCode(const syntax::CustomCommand& command) {
   } else if (command.clientCommand == "shuffleNextOptions") {
     EmitShuffle(true);
   } else {
-    Emit(RunCommand, command.clientCommand);
+    Emit(RunCommand, command.clientCommand, {}, _statementLine);
   }
 }
 

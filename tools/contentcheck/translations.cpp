@@ -1,0 +1,101 @@
+#include <fmt/ranges.h>
+
+#include "contentcheck/checks.h"
+#include "dialogue/line_text.h"
+#include "speech/dialogue_config.h"
+
+namespace perch::contentcheck {
+namespace {
+
+// A text's context and its English.
+using Source = std::pair<std::string, std::string>;
+using Forms = std::set<std::string>;
+
+const Forms PLAIN = {""};
+const Forms BY_PLAYER = {":M", ":F", ":N"};
+const Forms BY_BIRD = {":BM", ":BF", ":BN"};
+
+// Effect closers, placeholders and bracketed keys. Pronouns are the translator's own to add.
+std::set<std::string> MarkersOf(const std::string& text) {
+  static const std::regex MARKER(R"((/[a-z]+\}|\{\d*\}|\[(?!\w+pronoun)\w+\]))");
+  const std::vector<std::string> markers = FindAll(text, MARKER);
+  return {markers.begin(), markers.end()};
+}
+
+class Translations {
+public:
+  Translations(const Content& content, Report& report) : _content(content), _report(report) {}
+
+  Report::Count Check(Language language, bool interface) {
+    std::map<Source, const Text*> english;
+    for (const Text& text : _content.english) {
+      if ((text.kind == Text::Kind::Interface) != interface || IsMarker(text)) continue;
+      english[{text.context, text.text}] = &text;
+    }
+
+    const Path file = _content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)] /
+                      (interface ? "ui.po" : "dialogue.po");
+    std::map<Source, std::pair<Place, Forms>> translated;
+    for (const words::PoEntry& entry : ReadEntries(file, _report)) {
+      if (entry.text.empty()) continue;
+      const Place place{file, entry.lineInFile};
+      const std::string context = entry.context.substr(0, entry.context.find(':'));
+      const auto original = english.find({context, entry.id});
+      if (original == english.end()) {
+        _report.Fault(place, "the English has changed: {} no longer says \"{}\"", context,
+                      entry.id);
+        continue;
+      }
+      Add(*original->second, {place, original->second->kind, context, entry.text, language});
+      auto& forms = translated.try_emplace(original->first, place, Forms()).first->second.second;
+      if (!forms.insert(entry.context.substr(context.size())).second) {
+        _report.Fault(place, "this line is translated twice");
+      }
+    }
+    for (const auto& [source, found] : translated) CheckForms(source, found.first, found.second);
+    return {int(translated.size()), int(english.size())};
+  }
+
+  std::vector<Text> Texts;
+
+private:
+  void Add(const Text& original, Text translation) {
+    if (original.kind == Text::Kind::Speech) {
+      translation.text = LineText::KeepEffectMark(original.text, translation.text);
+    }
+    const std::set<std::string> kept = MarkersOf(translation.text);
+    for (const std::string& marker : MarkersOf(original.text)) {
+      if (!kept.contains(marker)) {
+        _report.Fault(translation.place, "the translation lost the marker {}", marker);
+      }
+    }
+    Texts.push_back(std::move(translation));
+  }
+
+  void CheckForms(const Source& source, const Place& place, const Forms& forms) {
+    if (forms == PLAIN) return;
+    if (forms != BY_PLAYER && forms != BY_BIRD) {
+      _report.Fault(place, "a gendered line has the forms {} or {}, and no other",
+                    fmt::join(BY_PLAYER, " "), fmt::join(BY_BIRD, " "));
+    } else if (_genders.try_emplace(source, forms).first->second != forms) {
+      _report.Fault(place, "another language makes this line follow the other one's gender");
+    }
+  }
+
+  const Content& _content;
+  Report& _report;
+  std::map<Source, Forms> _genders;
+};
+
+}  // namespace
+
+std::vector<Text> CheckTranslations(const Content& content, Report& report) {
+  Translations translations(content, report);
+  for (size_t i = 1; i < DialogueConfig::LANGUAGES.size(); ++i) {
+    report.coverage.push_back({DialogueConfig::LANGUAGES[i], translations.Check(Language(i), false),
+                               translations.Check(Language(i), true)});
+  }
+  return std::move(translations.Texts);
+}
+
+}  // namespace perch::contentcheck
