@@ -5,6 +5,7 @@
 #include "core/localisation/localised_dialogue.h"
 #include "core/save/save_load.h"
 #include "core/util/parse_utils.h"
+#include "playtest/player/player.h"
 #include "speech/dialogue_config.h"
 #include "support/test_game.h"
 
@@ -47,6 +48,14 @@ TEST(Localisation, EveryInterfaceTextIsThereInEveryLanguage) {
       EXPECT_TRUE(texts.contains(code)) << key << " lacks " << code;
     }
   }
+}
+
+TEST(Localisation, AFirstVisitFindsEveryLineInTheBakedTables) {
+  TestGame game;
+  game.Start();
+  playtest::Player().Settle();
+  EXPECT_TRUE(game.Logged.Contains("| Localised: "));
+  EXPECT_THAT(game.Logged.Warnings, testing::Each(testing::Not(testing::HasSubstr("not found"))));
 }
 
 TEST(Localisation, ATranslatorSeesOnlyTheWords) {

@@ -49,7 +49,7 @@ SceneObject& AddHeading(PauseMenu& menu, SceneObject& page) {
 }
 
 GenderPopup& AddGenderPopup(SceneObject& canvas, MainUIAudio& audio) {
-  CanvasGroup& shade = AddShade(canvas, "GenderPopup", 0.7f);
+  CanvasGroup& shade = AddShade(canvas, "GenderPopup", 0.82f);
   SceneObject& card = paper::AddSheet(shade.Object(), "menu/card");
   ui::AddImage(card, "Sprig", {.at = {-390, -340}, .size = {308, 329}}, "menu/sprig");
   TextLabel& message = ui::AddLabel(card, "Question", {{0, 270}, {800, 260}}, "",
@@ -80,7 +80,7 @@ void BuildMenus(Leaf& leaf) {
   Menus menus{canvas, menu, {.audio = leaf.Audio}};
   const CornerButton pauseButton = AddPauseButton(leaf.Controls->Object(), menu);
   menus.Parts.pauseButton = pauseButton.Control.Object();
-  menus.Parts.background = AddShade(canvas, "Background", 0.72f);
+  menus.Parts.background = AddShade(canvas, "Background", 0.58f);
 
   menus.Parts.pausedGroup = paper::AddPage(canvas, "PausePage");
   SceneObject& page = menus.Parts.pausedGroup->Object();

@@ -38,7 +38,7 @@ CanvasGroup& AddPage(SceneObject& parent, std::string name) {
   page.Alpha = 0;
   SceneObject& sheet = page.Object().SetActive(false);
   AddSheet(sheet, "menu/page");
-  ui::AddImage(sheet, "Ribbon", {.at = {395, 822}}, "menu/ribbon");
+  ui::AddImage(sheet, "Ribbon", {.at = {408, 838}, .size = {86, 215}}, "menu/ribbon");
   ui::AddImage(sheet, "Sprig", {.at = {-440, -830}, .size = {352, 376}}, "menu/sprig");
   return page;
 }
