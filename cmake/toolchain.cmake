@@ -27,7 +27,7 @@ if(PERCH_SANITIZE)
   target_link_options(perch_options INTERFACE ${sanitizers})
 endif()
 
-# Precompiles the library headers that nearly every source file includes, and any that are given.
+# Precompiles the headers that nearly every source file includes, and any that are given.
 function(perch_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
@@ -36,6 +36,9 @@ function(perch_precompile target)
   target_compile_options(${target} PRIVATE
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endfunction()
+
+# The heart of the engine, which seldom changes and is slow to compile.
+set(PERCH_ENGINE_HEADERS <engine/app.h> <engine/scene/world.h> <engine/tween/tween.h>)
 
 # Lets a target see one folder of src/ and no other, so that an include of the game fails to build.
 function(perch_confine target folder)

@@ -30,7 +30,7 @@ public:
   struct Settings {
     Vec3 leftPosition;  // Of the camera, local.
     Vec3 rightPosition;
-    Color darkArrowColour = Rgb(0x35211c);
+    Color darkArrowColour = Rgb(0xe08a48);
     float textureSize = 2048;
   };
   struct Parts {

@@ -14,6 +14,7 @@
 #include "engine/text/rich_text.h"
 #include "mind/memory_save_load.h"
 #include "scenes/catalogue.h"
+#include "speech/speech_markup.h"
 
 namespace perch::playtest {
 namespace {
@@ -104,7 +105,7 @@ void Run::Record(Player& player) {
   };
   player.EventLine.Subscribe(player, [this, row](const std::string& key, const std::string& text) {
     ++_lines;
-    row(key, RichText::Plain(text));
+    row(key, RichText::Plain(EffectMarkup::Read(LineMarkup::Read(text).Text, false).Text));
   });
   player.EventReply.Subscribe(player, [row](const std::string& text) { row(">", text); });
 
@@ -127,7 +128,7 @@ void Run::Shoot(const std::string& subject) {
 }
 
 void Run::Count(const Holdings& now) {
-  const auto added = [&](std::vector<std::string> Holdings::*list) {
+  const auto added = [&](std::vector<std::string> Holdings::* list) {
     return std::ranges::count_if(now.*list, [&](const std::string& item) {
       return std::ranges::count(_held.*list, item) == 0;
     });
@@ -144,10 +145,11 @@ void Run::Fail(const std::string& what) {
 }
 
 int Run::Finish() const {
-  fmt::print(R"({{"days": {}, "lines": {}, "drawings": {}, "poems": {}, "plants": {}, "stuck": {}, )"
-             R"("errors": {}, "game_seconds": {:.0f}}})"
-             "\n",
-             Days, _lines, _drawings, _poems, _plants, _stuck, _errors, _gameSeconds);
+  fmt::print(
+      R"({{"days": {}, "lines": {}, "drawings": {}, "poems": {}, "plants": {}, "stuck": {}, )"
+      R"("errors": {}, "game_seconds": {:.0f}}})"
+      "\n",
+      Days, _lines, _drawings, _poems, _plants, _stuck, _errors, _gameSeconds);
   return _stuck + _errors > 0 ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/flow/scene_core.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "playtest/player/player.h"
 #include "speech/dialogue_option.h"
@@ -16,19 +17,28 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-const Words AWKWARD = {"🐦🌧️👩‍👩‍👧",  "שלום ציפור", "طائر صغير",    "Zoe\u0308 a\u0301\u0327\u0328",
-                       "%s%n%d {0} {}", "<size=900>Big", "[name][birdname]", "<<eggcrack>>",
-                       "새 とり 鳥",  "\\ * _ $x #",  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+const Words AWKWARD = {"🐦🌧️👩‍👩‍👧",
+                       "שלום ציפור",
+                       "طائر صغير",
+                       "Zoe\u0308 a\u0301\u0327\u0328",
+                       "%s%n%d {0} {}",
+                       "<size=900>Big",
+                       "[name][birdname]",
+                       "<<eggcrack>>",
+                       "새 とり 鳥",
+                       "\\ * _ $x #",
+                       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 Words WordsFor(const std::string& key) {
   // One name for each language, in the order of the enumeration.
-  static const Words PLAYERS = {"Robin", "Zoé", "Niccolò", "Jörg", "Íñigo", "小雨", "曉明", "하늘", "ひかり"};
+  static const Words PLAYERS = {"Robin", "Zoé",  "Niccolò", "Jörg",  "Íñigo",
+                                "小雨",  "曉明", "하늘",    "ひかり"};
   if (key == "name") return {PLAYERS[static_cast<int>(BirdCore::Language())]};
   if (key == "birdname") return {"Pip", "Tansy", "Button", "Moss", "Juniper", "Crumb"};
   if (key == "artgallery") return {"The Long Wall", "Things We Saw"};
   if (key == "bookofpoems") return {"Small Songs", "Said Out Loud"};
   return {"the kettle in the morning", "a coat that smells of rain", "one warm stone",
-          "the long way home", "my own two cold feet", "a light left on"};
+          "the long way home",         "my own two cold feet",       "a light left on"};
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ Words WordsFor(const std::string& key) {
 bool Player::Answer() {
   const SceneObject& services = World::Current().Persistent();
   if (const auto* input = services.GetInChildren<InputOption>(); input && input->Editing()) {
-    TypeAnswer(input->InputKey());
+    TypeAnswer(unicode::Trim(input->InputKey()));
     return true;
   }
   const auto* options = services.GetInChildren<DialogueOptions>();
@@ -90,7 +100,8 @@ void Player::Draw() {
   const Vec2 centre = Screen::Size() / 2.0f + Vec2(0, unit * 0.68f);
   const auto stroke = [&](float seconds, const std::function<Vec2(float)>& shape) {
     std::vector<PointerTarget*> crayons = FindAll<PointerTarget>();
-    std::erase_if(crayons, [](auto* crayon) { return crayon->Object().Parent()->Name != "Colours"; });
+    std::erase_if(crayons,
+                  [](auto* crayon) { return crayon->Object().Parent()->Name != "Colours"; });
     if (!crayons.empty()) {
       const int crayon = Whim.Range(0, static_cast<int>(crayons.size()));
       if (const auto point = Hand::Reach(crayons[crayon]->Object())) Hands.Tap(*point);
@@ -99,13 +110,19 @@ void Player::Draw() {
     Hands.Trace([&](float t) { return centre + unit * shape(t); }, seconds);
     Hands.Lift();
   };
-  const auto round = [](float turns) { return Vec2(std::sin(turns * 2 * PI), std::cos(turns * 2 * PI)); };
+  const auto round = [](float turns) {
+    return Vec2(std::sin(turns * 2 * PI), std::cos(turns * 2 * PI));
+  };
 
   const Vec2 bloom{Whim.Range(-0.3f, 0.1f), Whim.Range(0.0f, 0.25f)};
   const float petals = Whim.Range(5, 9);
   stroke(0.5f, [&](float t) { return Vec2(1.7f * t - 0.85f, -0.72f + 0.05f * std::sin(t * 40)); });
-  stroke(0.2f, [&](float t) { return bloom + Vec2(0.1f * std::sin(t * 4), -0.3f - t * (bloom.y + 0.4f)); });
-  stroke(0.9f, [&](float t) { return bloom + round(t) * (0.14f + 0.3f * std::abs(std::sin(t * petals * PI))); });
+  stroke(0.2f, [&](float t) {
+    return bloom + Vec2(0.1f * std::sin(t * 4), -0.3f - t * (bloom.y + 0.4f));
+  });
+  stroke(0.9f, [&](float t) {
+    return bloom + round(t) * (0.14f + 0.3f * std::abs(std::sin(t * petals * PI)));
+  });
   stroke(0.5f, [&](float t) { return Vec2(0.6f, 0.6f) + round(t * 3) * 0.2f * t; });
 }
 
