@@ -171,15 +171,15 @@ std::optional<float> CommandProcessor::HeldSeconds(std::string_view command) {
 }
 
 void CommandProcessor::ReleaseScene() {
-  for (const char* command : {"unpausemovements", "unpauseshy", "resumetones", "stopblush"}) {
+  for (const char* command :
+       {"unpausemovements", "unpauseshy", "resumetones", "stopblush", "iris fullopen"}) {
     DispatchCommand(command);
   }
   const auto* scene = Find<SceneCore>();
   if (scene && scene->Drawing()) DispatchCommand("closedrawing");
-  // Only the nodes before the naming play behind the iris.
+  // Only the nodes before the naming play in silence, with the bird held still.
   if (MemorySaveLoad::GetNamesSet()) return;
-  for (const char* command : {"iris fullopen", "defaultsound", "freebird"})
-    DispatchCommand(command);
+  for (const char* command : {"defaultsound", "freebird"}) DispatchCommand(command);
 }
 
 std::optional<std::string> CommandProcessor::FindFault(std::string_view command) {

@@ -142,6 +142,8 @@ TEST_F(ContentCheck, FindsFaultsInScripts) {
        "canvas open"},
       {TALK, "// tags: Art\n<<drawing sun>>\n<<closedrawing>>\n", 1, "saves no drawing"},
       {TALK, "<<drawing moon>>\n<<savedrawing>>\n<<closedrawing>>\n", 1, "tagged \"moon\""},
+      {TALK, "<<anim Nod>>\n<<anim Moonwalk>>\n", 2, "no gesture"},
+      {TALK, "<<anim Proud true>>\n", 1, "no <<anim Proud false>>"},
       {TALK, "<<iris peekclosed>>\n", 1, "iris shut"},
       {POEM, "A\nB\nC\nD\n", 1, "this has 0"},
       {POEM, "A\n<<poemblank>>\n<<poemblank>>\nD\n", 1, "this has 2"},

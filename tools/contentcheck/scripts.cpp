@@ -4,6 +4,7 @@
 #include "core/util/text_utils.h"
 #include "dialogue/command_processor.h"
 #include "dialogue/mirl_custom_commands.h"
+#include "engine/assets/assets.h"
 #include "speech/dialogue_config.h"
 
 namespace perch::contentcheck {
@@ -11,6 +12,7 @@ namespace {
 
 using enum mirl::ByteCode;
 
+constexpr std::string_view ANIMATE = "anim ";
 constexpr std::string_view DRAWING = "drawing ";
 constexpr std::string_view SAVE_DRAWING = "savedrawing";
 constexpr size_t BUTTONS = 3;
@@ -102,6 +104,20 @@ void CheckDrawing(const Content& content, const ScriptNode& node, size_t at, Rep
   }
 }
 
+// The animator has gestures, which end by themselves, and postures, which are switched.
+void CheckAnimation(const ScriptNode& node, size_t at, Report& report) {
+  const mirl::Instruction& step = node.code.instructions[at];
+  const std::vector<std::string> words = TextUtils::Split(node.TextOf(step), ' ');
+  const bool posture = words.size() > 2;
+  const std::string off = fmt::format("{}{} false", ANIMATE, words[1]);
+  if (!Assets::GetData("bird/animator")[posture ? "postures" : "gestures"].Has(words[1])) {
+    report.Fault(node.PlaceOf(step), "the bird has no {} \"{}\"", posture ? "posture" : "gesture",
+                 words[1]);
+  } else if (posture && CanEndWithout(node, at, off)) {
+    report.Fault(node.PlaceOf(step), "a path from here has no <<{}>>", off);
+  }
+}
+
 void CheckCommand(const Content& content, const ScriptNode& node, size_t at, Report& report) {
   const std::vector<mirl::Instruction>& steps = node.code.instructions;
   const std::string command = node.TextOf(steps[at]);
@@ -110,13 +126,14 @@ void CheckCommand(const Content& content, const ScriptNode& node, size_t at, Rep
     return report.Fault(place, "{}", *fault);
   }
   if (at > 0 && steps[at - 1].operation == RunLine && !LeavesTimeToRead(command)) {
-    report.Fault(place, "the line above gets no time to be read: put <<wait 2>> after it");
+    report.Fault(place, "the line above gets no time to be read: put <<wait 1.5>> after it");
   }
   for (const auto& [on, off, otherwise] : SWITCHES) {
     if (command.starts_with(on) && CanEndWithout(node, at, off)) {
       report.Fault(place, "a path from here has no <<{}>>, and leaves {}", off, otherwise);
     }
   }
+  if (command.starts_with(ANIMATE)) CheckAnimation(node, at, report);
   if (command.starts_with(DRAWING)) CheckDrawing(content, node, at, report);
 }
 
