@@ -131,6 +131,11 @@ public:
 
   void ShowCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
+  void ToggleFullScreen() override {
+    const bool full = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
   void KeepAwake(bool awake) override {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }

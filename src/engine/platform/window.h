@@ -32,6 +32,7 @@ public:
   // The height in pixels of the on-screen keyboard, where there is one and it is up.
   virtual int KeyboardHeight() const { return 0; }
   virtual void ShowCursor(bool) {}
+  virtual void ToggleFullScreen() {}
   virtual void KeepAwake(bool) {}
   virtual void OpenUrl(const std::string&) {}
 };

@@ -1,0 +1,99 @@
+#include "activities/drawing/drawing_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "activities/drawing/pigmora/canvas_controller.h"
+#include "activities/drawing/pigmora/screen_camera_controller.h"
+#include "core/bird_core.h"
+#include "core/save/save_load.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
+#include "support/test_game.h"
+
+namespace perch {
+namespace {
+
+// The main scene with the canvas up, and nobody talking.
+struct DrawingActivity : testing::Test {
+  void SetUp() override {
+    World::Current().LoadScene("Leaf");
+    game.Step();
+    manager = Find<DrawingManager>();
+    controller = Find<pigmora::ScreenCameraController>();
+    manager->Init();
+    manager->ToggleDrawingCamera(true);
+    manager->DecideNextPalette();
+    manager->FloodFillBackground();
+    manager->ToggleColourPalette(true);
+    manager->ToggleDrawingInputs(true);
+    Paper().SetLocalPosition({0, manager->CanvasStartPos().y, 0});
+    game.RunFor(1);
+  }
+
+  SceneObject& Paper() { return controller->Canvas->Object(); }
+  UiRect& Swatch(int index) { return *game.FindObject("Colours")->Child(index).Get<UiRect>(); }
+  Vec2 OnSwatch(int index) { return {500, Swatch(index).ScreenRect().Centre().y}; }
+
+  TestGame game{{.draws = true}};
+  DrawingManager* manager = nullptr;
+  pigmora::ScreenCameraController* controller = nullptr;
+};
+
+TEST_F(DrawingActivity, TheChosenCrayonDrawsAndTheSavedFileMatchesTheScreen) {
+  EXPECT_NEAR(Swatch(0).Size().y, 90, 0.01f);
+  game.Tap(OnSwatch(2));
+  game.RunFor(0.5f);
+  EXPECT_NEAR(Swatch(0).Size().y, 79, 0.01f);
+  EXPECT_NEAR(Swatch(2).Size().y, 90, 0.01f);
+
+  const auto onScreen = [&](Vec2 pixel) -> Vec2 {
+    return controller->GetCamera().WorldToScreenPoint(Paper().TransformPoint({pixel - 512.0f, 0}));
+  };
+  const Vec2 marked{200, 800}, blank{200, 224};
+  for (int i = 0; i < 6; ++i) game.Tap(onScreen(marked));
+  manager->SetDrawingName("sun");
+  manager->SaveCurrentDrawing();
+  game.Step(true);
+  const Image screen = game.Get<RenderSystem>().Capture();
+  const Image file = Image::Load(SaveLoad::GetSavePath("sun_1")).value();
+  const ColourPalette& palette = manager->CurrentPalette();
+  for (const auto& [pixel, colour] : {std::pair{marked, palette.Colours[2]}, {blank, palette.Background}}) {
+    EXPECT_LT(glm::distance(file.GetPixel(pixel.x, pixel.y), colour), 0.1f);
+    EXPECT_LT(glm::distance(screen.GetPixel(onScreen(pixel).x, onScreen(pixel).y), colour), 0.1f);
+  }
+}
+
+TEST_F(DrawingActivity, TouchingASwatchEndsEveryLineAndItsSound) {
+  Owner listener;
+  bool marking = false;
+  controller->EventLineStarted.Subscribe(listener, [&](int) { marking = true; });
+  controller->EventLineStopped.Subscribe(listener, [&](int) { marking = false; });
+  Input::Press(7, {200, 600});
+  game.Step();
+  Input::Move(7, {220, 600});
+  game.Step();
+  EXPECT_TRUE(marking);
+  Input::Move(7, {240, 600});
+  Input::Press(8, OnSwatch(1));
+  game.Step();
+  EXPECT_FALSE(marking);
+  EXPECT_TRUE(controller->LiveContexts().empty());
+}
+
+TEST_F(DrawingActivity, ANewPaletteReplacesTheSwatchesAndHidingBeatsShowing) {
+  BirdCore::Get().TrailerMode = true;
+  manager->DecideNextPalette();
+  manager->ToggleColourPalette(true);
+  manager->ToggleColourPalette(false);
+  game.RunFor(1);
+  const ColourPalette ninth = ColourPalette::LoadAll().at(8);
+  EXPECT_EQ(game.FindObject("Colours")->ChildCount(), ninth.Colours.size());
+  EXPECT_EQ(controller->LineConfig->Color.GetColor(), ninth.Colours[0]);
+  EXPECT_GE(Swatch(0).ScreenRect().Min.x, 539.9f);
+}
+
+}  // namespace
+}  // namespace perch

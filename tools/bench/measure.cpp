@@ -1,0 +1,58 @@
+#include "bench/measure.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/app.h"
+#include "engine/render/render_system.h"
+
+namespace {
+
+thread_local size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace perch::bench {
+namespace {
+
+// Enough for shaders to compile, textures to load and lists to reach their size.
+constexpr int WARM_UP_STEPS = 10;
+
+void Measure(benchmark::State& state, const std::function<void()>& each, bool draw) {
+  App& app = App::Current();
+  const auto step = [&] {
+    if (each) each();
+    app.Step(draw);
+    if (draw) app.Get<RenderSystem>().Finish();
+  };
+  for (int i = 0; i < WARM_UP_STEPS; ++i) step();
+  const size_t before = Allocations();
+  for (auto _ : state) step();
+  const double count = Allocations() - before;
+  state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
+}
+
+}  // namespace
+
+size_t Allocations() { return allocations; }
+
+void MeasureSteps(benchmark::State& state, const std::function<void()>& each) {
+  Measure(state, each, false);
+}
+
+void MeasureFrames(benchmark::State& state, const std::function<void()>& each) {
+  Measure(state, each, true);
+  const auto& frame = App::Current().Get<RenderSystem>().LastFrame();
+  state.counters["draw_calls"] = frame.DrawCalls;
+  state.counters["triangles"] = frame.Triangles;
+}
+
+}  // namespace perch::bench
