@@ -21,6 +21,14 @@ T ReadBaked(const std::string& file) {
   }
 }
 
+void LoadPage(const std::string& file, const Texture::Rows& rows) {
+  constexpr int BAND_ROWS = 32;
+  for (int number = 0; const auto& level : ReadBaked<std::vector<atlas_file::Level>>(file)) {
+    level.Unpack(BAND_ROWS, [&](int row, auto pixels) { rows(number, row, pixels); });
+    ++number;
+  }
+}
+
 Rect ToRect(atlas_file::Box box) {
   return {{box.x, box.y}, {box.x + box.width, box.y + box.height}};
 }
@@ -50,16 +58,11 @@ Atlas::Atlas(const std::string& name, int stage) : _stage(std::make_shared<int>(
 
   std::vector<TexturePtr> pages;
   for (const atlas_file::Page& page : index.pages) {
-    const auto source = [name, page, number = pages.size(), shown = _stage] {
-      std::vector<std::vector<std::uint32_t>> levels;
-      for (const auto& level : ReadBaked<std::vector<atlas_file::Level>>(
-               atlas_file::PageName(name, number, page, *shown))) {
-        levels.push_back(level.Unpack());
-      }
-      return levels;
+    const auto source = [name, page, number = pages.size(), shown = _stage](const auto& rows) {
+      LoadPage(atlas_file::PageName(name, number, page, *shown), rows);
     };
-    const TextureSettings settings{
-        .mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
+    TextureSettings settings{.mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
+    if (page.packed) settings.maxLevels = atlas_file::PACKED_LEVELS;
     pages.push_back(std::make_shared<Texture>(page.width, page.height, settings, source));
     if (page.staged) _stagedPages.push_back(pages.back());
   }

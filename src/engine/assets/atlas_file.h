@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 namespace perch::atlas_file {
 
 constexpr std::array<std::string_view, 4> STAGES{"spring", "summer", "autumn", "winter"};
+
+// A packed page stops at the level where the padding between its drawings is one pixel.
+constexpr int PACKED_LEVELS = 4;
 
 struct Box {
   float x = 0, y = 0, width = 0, height = 0;
@@ -63,14 +67,23 @@ struct Level {
 
   void Transfer(auto& archive) { archive(width, height, lengths, colours); }
 
-  std::vector<std::uint32_t> Unpack() const {
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < std::min(lengths.size(), colours.size()); ++i) {
-      pixels.insert(pixels.end(), lengths[i], colours[i]);
+  // Hands the pixels to `take` with the number of their first row, a band of whole rows at a time.
+  // Touching fresh memory for a whole page would take longer than unpacking it.
+  void Unpack(int bandRows, const auto& take) const {
+    std::vector<std::uint32_t> band(static_cast<size_t>(width) * bandRows);
+    const size_t runs = std::min(lengths.size(), colours.size());
+    size_t run = 0, used = 0;
+    for (int row = 0; row < height; row += bandRows) {
+      const size_t size = static_cast<size_t>(width) * std::min(bandRows, height - row);
+      for (size_t at = 0; at < size && run < runs;) {
+        const size_t count = std::min<size_t>(lengths[run] - used, size - at);
+        std::fill_n(band.data() + at, count, colours[run]);
+        at += count;
+        used += count;
+        if (used == lengths[run]) used = 0, ++run;
+      }
+      take(row, std::span<const std::uint32_t>(band.data(), size));
     }
-    pixels.resize(static_cast<size_t>(width) * height);
-    return pixels;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstring>
 
 #include "engine/render/image.h"
@@ -45,9 +46,9 @@ Texture::~Texture() { Texture::Release(); }
 TexturePtr Texture::FromImage(Image image, TextureSettings settings) {
   if (image.Width() * image.Height() == 0) image = Image(1, 1);
   const int width = image.Width(), height = image.Height();
-  return std::make_shared<Texture>(width, height, settings, [image = std::move(image)] {
-    return std::vector<std::vector<std::uint32_t>>{Premultiplied(image)};
-  });
+  return std::make_shared<Texture>(
+      width, height, settings,
+      [image = std::move(image)](const Rows& rows) { rows(0, 0, Premultiplied(image)); });
 }
 
 void Texture::Release() {
@@ -57,18 +58,18 @@ void Texture::Release() {
 
 void Texture::Upload(bool) {
   SetSampling(_settings);
-  const auto levels = _source ? _source() : decltype(_source()){};
-  for (size_t level = 0; level < std::max<size_t>(1, levels.size()); ++level) {
-    const int width = std::max(1, _width >> level), height = std::max(1, _height >> level);
-    const bool whole = level < levels.size() && levels[level].size() == size_t(width) * height;
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 whole ? levels[level].data() : nullptr);
-  }
-  if (levels.size() > 1) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.size() - 1);
-  } else if (_settings.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  const int chain = std::bit_width(unsigned(std::max(_width, _height)));
+  const int levels = _settings.mipmaps ? std::min(chain, _settings.maxLevels) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
+  if (!_source) return;
+  int given = 1;
+  _source([&](int level, int row, std::span<const std::uint32_t> pixels) {
+    const int width = std::max(1, _width >> level);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, pixels.size() / width, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+    given = std::max(given, level + 1);
+  });
+  if (given < levels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 CoverageTexture::CoverageTexture(int width, int height, TextureSettings settings)

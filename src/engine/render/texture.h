@@ -17,14 +17,18 @@ struct TextureSettings {
   bool mipmaps = false;
   bool repeatX = false;
   bool repeatY = false;
+  // The most mipmap levels that it has, the first included.
+  int maxLevels = 16;
 };
 
 // A picture that shaders can read, with premultiplied alpha and (0, 0) at the bottom left. Nothing
 // reaches the graphics card until the texture is first drawn.
 class Texture {
- public:
-  // Gives the RGBA pixels of each mipmap level, the largest first.
-  using Source = std::function<std::vector<std::vector<std::uint32_t>>()>;
+public:
+  // Takes RGBA pixels for whole rows of a mipmap level, from the given row up.
+  using Rows = std::function<void(int level, int row, std::span<const std::uint32_t> pixels)>;
+  // Gives every pixel of the first level, and of all the others or none.
+  using Source = std::function<void(const Rows&)>;
 
   Texture(int width, int height, TextureSettings settings, Source source = {});
   Texture(const Texture&) = delete;
@@ -40,7 +44,7 @@ class Texture {
   // Frees the card's copy. The source is asked again when the texture is next drawn.
   virtual void Release();
 
- protected:
+protected:
   friend class Gpu;
 
   // Fills the texture, which is bound. It is called first of all, and again when `_stale` is set.
@@ -50,7 +54,7 @@ class Texture {
   bool _stale = false;
   std::weak_ptr<Gpu> _gpu;
 
- private:
+private:
   int _width;
   int _height;
   Source _source;
@@ -60,13 +64,13 @@ class Texture {
 // A texture of one byte a pixel that can be written piece by piece, as a sheet of glyphs is. A
 // shader reads that byte in all four channels, which is white with that much alpha.
 class CoverageTexture : public Texture {
- public:
+public:
   CoverageTexture(int width, int height, TextureSettings settings = {});
 
   // The first row of `bytes` goes to row y, the next to y + 1.
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
- private:
+private:
   void Upload(bool first) override;
 
   std::vector<std::uint8_t> _bytes;

@@ -6,6 +6,7 @@
 #include "activities/drawing/pigmora/screen_camera_controller.h"
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
+#include "dialogue/command_processor.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -16,21 +17,16 @@
 namespace perch {
 namespace {
 
-// The main scene with the canvas up, and nobody talking.
+// The main scene, once a script has asked for a drawing.
 struct DrawingActivity : testing::Test {
   void SetUp() override {
-    World::Current().LoadScene("Leaf");
-    game.Step();
+    game.SetAge(5);
+    game.Start();
+    game.RunFor(3);
     manager = Find<DrawingManager>();
     controller = Find<pigmora::ScreenCameraController>();
-    manager->Init();
-    manager->ToggleDrawingCamera(true);
-    manager->DecideNextPalette();
-    manager->FloodFillBackground();
-    manager->ToggleColourPalette(true);
-    manager->ToggleDrawingInputs(true);
-    Paper().SetLocalPosition({0, manager->CanvasStartPos().y, 0});
-    game.RunFor(1);
+    CommandProcessor::DispatchCommand("drawing sun");
+    game.RunFor(1.5f);
   }
 
   SceneObject& Paper() { return controller->Canvas->Object(); }
@@ -54,13 +50,13 @@ TEST_F(DrawingActivity, TheChosenCrayonDrawsAndTheSavedFileMatchesTheScreen) {
   };
   const Vec2 marked{200, 800}, blank{200, 224};
   for (int i = 0; i < 6; ++i) game.Tap(onScreen(marked));
-  manager->SetDrawingName("sun");
-  manager->SaveCurrentDrawing();
+  CommandProcessor::DispatchCommand("savedrawing");
   game.Step(true);
   const Image screen = game.Get<RenderSystem>().Capture();
   const Image file = Image::Load(SaveLoad::GetSavePath("sun_1")).value();
   const ColourPalette& palette = manager->CurrentPalette();
-  for (const auto& [pixel, colour] : {std::pair{marked, palette.Colours[2]}, {blank, palette.Background}}) {
+  for (const auto& [pixel, colour] :
+       {std::pair{marked, palette.Colours[2]}, {blank, palette.Background}}) {
     EXPECT_LT(glm::distance(file.GetPixel(pixel.x, pixel.y), colour), 0.1f);
     EXPECT_LT(glm::distance(screen.GetPixel(onScreen(pixel).x, onScreen(pixel).y), colour), 0.1f);
   }

@@ -8,8 +8,8 @@
 namespace perch::bake {
 namespace {
 
-// Packed pages stop at the mipmap level whose pixel is one cell, so neighbours never mix.
-constexpr int PACKED_LEVELS = 4;
+using atlas_file::PACKED_LEVELS;
+// Drawings are placed by cells, each one pixel of the smallest level, so neighbours never mix.
 constexpr int CELL = 1 << (PACKED_LEVELS - 1);
 constexpr int PAGE_CELLS = 2048 / CELL;
 

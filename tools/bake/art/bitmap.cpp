@@ -2,6 +2,10 @@
 
 namespace perch::bake {
 
+Bitmap::Bitmap(const atlas_file::Level& level) : width(level.width), height(level.height) {
+  level.Unpack(height, [&](int, auto all) { pixels.assign(all.begin(), all.end()); });
+}
+
 Bitmap Bitmap::Crop(Area area) const {
   Bitmap part(area.width, area.height);
   for (int y = std::max(0, area.y); y < std::min(height, area.y + area.height); ++y) {

@@ -14,8 +14,7 @@ struct Area {
 // Premultiplied RGBA pixels, with the bottom row first.
 struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
-  explicit Bitmap(const atlas_file::Level& level)
-      : width(level.width), height(level.height), pixels(level.Unpack()) {}
+  explicit Bitmap(const atlas_file::Level& level);
 
   std::uint32_t& At(int x, int y) { return pixels[size_t(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
