@@ -23,10 +23,11 @@ public:
     int index = 0;
     for (const char* language : {"Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
       const FontFace* wideSerif = AddFace("opentype/noto/NotoSerifCJK-Regular.ttc",
-                                          {.index = index, .scale = 0.86f, .embolden = 0.007f});
+                                          {.index = index, .scale = 0.88f, .embolden = 0.009f});
       const FontFace* wideSans =
           AddFace("opentype/noto/NotoSansCJK-Bold.ttc", {.index = index, .scale = 0.9f});
-      _fonts.emplace(std::string("Fonts/") + language + "/Regular", Font({wideSerif, serif}, 1.3f));
+      _fonts.emplace(std::string("Fonts/") + language + "/Regular",
+                     Font({wideSerif, serif}, 1.27f));
       _fonts.emplace(std::string("Fonts/") + language + "/Bold",
                      Font({wideSans, sans, serif}, 1.26f));
       if (index++ > 0) continue;

@@ -125,7 +125,10 @@ WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> brea
   }
 
   WrappedLines wrapped{.splitWord = routes[count].splits > 0};
-  for (int end = count; end > 0; end = routes[end].from) wrapped.ends.push_back(end);
+  for (int end = count; end > 0; end = routes[end].from) {
+    wrapped.ends.push_back(end);
+    wrapped.awkward += breaks[end - 1] == LineBreak::Awkward;
+  }
   std::reverse(wrapped.ends.begin(), wrapped.ends.end());
   return wrapped;
 }

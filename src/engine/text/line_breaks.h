@@ -16,6 +16,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
 
 struct WrappedLines {
   std::vector<int> ends;   // One past the last character of each line.
+  int awkward = 0;         // How many of them end awkwardly.
   bool splitWord = false;  // A word was wider than a line, and had to be cut.
 };
 

@@ -16,6 +16,8 @@ namespace {
 // character moves no line, and chosen so that a centred line looks centred.
 constexpr float ASCENT = 0.82f;
 constexpr float DESCENT = 0.26f;
+// A book's word space is too tight for letters that move.
+constexpr float EXTRA_WORD_SPACE = 0.05f;
 constexpr int SIZING_STEPS = 7;
 constexpr float TOLERANCE = 1.0001f;
 
@@ -51,15 +53,8 @@ public:
 
   TextBlock SetIn(Vec2 low, Vec2 high) && {
     const Vec2 room = glm::max(high - low, Vec2(0.001f));
-    float scale = 1;
-    if (_style.minSize > 0 && _style.minSize < _style.size && !Wrap(room)) {
-      scale = _style.minSize / _style.size;
-      float tooLarge = 1;
-      for (int step = 0; step < SIZING_STEPS; ++step) {
-        const float middle = (scale + tooLarge) / 2;
-        (Wrap(room / middle) ? scale : tooLarge) = middle;
-      }
-    }
+    const bool autoSize = _style.minSize > 0 && _style.minSize < _style.size;
+    const float scale = autoSize ? EaseBreaks(room, LargestScale(room)) : 1;
     _block.fits = Wrap(room / scale);
     Place(low, high, scale);
     return std::move(_block);
@@ -97,7 +92,8 @@ private:
       for (const auto& shaped : face->Shape(_shown.substr(begin, end - begin))) {
         TextCharacter& character = characters[begin + shaped.character];
         if (shaped.advance > 0) {
-          character.advance += (shaped.advance + _style.letterSpacing) * character.size;
+          const float extra = character.codePoint == ' ' ? EXTRA_WORD_SPACE : 0;
+          character.advance += (shaped.advance + _style.letterSpacing + extra) * character.size;
         }
         if (character.visible) continue;
         const FontFace::Ink ink = face->InkOf(shaped.glyph);
@@ -111,10 +107,36 @@ private:
     for (const TextCharacter& character : characters) _advances.push_back(character.advance);
   }
 
+  float LargestScale(Vec2 room) {
+    if (Wrap(room)) return 1;
+    float scale = _style.minSize / _style.size;
+    float tooLarge = 1;
+    for (int step = 0; step < SIZING_STEPS; ++step) {
+      const float middle = (scale + tooLarge) / 2;
+      (Wrap(room / middle) ? scale : tooLarge) = middle;
+    }
+    return scale;
+  }
+
+  // In scripts without spaces, a slightly smaller text is better than a line that ends mid-word.
+  float EaseBreaks(Vec2 room, float largest) {
+    float best = largest;
+    int fewest = std::numeric_limits<int>::max();
+    for (const float share : {1.f, 0.96f, 0.92f, 0.88f, 0.84f}) {
+      const float scale = largest * share;
+      if (fewest == 0 || scale * _style.size < _style.minSize) break;
+      if (!Wrap(room / scale) || _awkwardBreaks >= fewest) continue;
+      fewest = _awkwardBreaks;
+      best = scale;
+    }
+    return best;
+  }
+
   // Breaks the text into lines for a room, and tells whether they fit it.
   bool Wrap(Vec2 room) {
     const float width = _style.wrap ? room.x * TOLERANCE : std::numeric_limits<float>::max();
     const WrappedLines wrapped = WrapLines(_shown, _breaks, _advances, width, _style.balance);
+    _awkwardBreaks = wrapped.awkward;
     _lines.clear();
     _extent = {};
     for (const int end : wrapped.ends) {
@@ -167,6 +189,7 @@ private:
   std::vector<LineBreak> _breaks;
   std::vector<Line> _lines;
   Vec2 _extent;
+  int _awkwardBreaks = 0;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "speech/bird_dialogue.h"
 #include "speech/dialogue_option.h"
 #include "speech/dialogue_options.h"
+#include "speech/floaty_effect.h"
 #include "speech/input_option.h"
 #include "speech/input_text_field.h"
 #include "speech/text_effects_player.h"
@@ -55,7 +56,7 @@ Config MakeConfig() {
 TextEffectsPlayer& AddSpeechLabel(SceneObject& backing, std::string name, std::string_view font,
                                   const Config& config) {
   TextLabel& label =
-      ui::AddLabel(*backing.Parent(), std::move(name), {.at = {0, 735}, .size = Speech::LABEL_SIZE},
+      ui::AddLabel(*backing.Parent(), std::move(name), {.at = {0, 752}, .size = Speech::LABEL_SIZE},
                    "", Speech::LABEL_STYLE, TextColourManager::Settings().lightColour);
   label.SetFont(Font::Load(font));
   label.Object().Add<CanvasGroup>();
@@ -86,9 +87,12 @@ DialogueOptions& AddOptions(SceneObject& root, const Config& config, DialogueAud
     SceneObject& button = ui::AddBox(tray, "Option", {.size = Speech::OPTION_SIZE});
     SceneObject& paper =
         ui::AddImage(button, "Paper", {.anchors = ui::FILL}, "speech/option").Object();
-    ui::AddLabel(paper, "Text", {.anchors = ui::FILL}, "", Speech::OPTION_STYLE, Rgb(INK))
-        .Object()
-        .Add<TextEffectsPlayer>({.config = config});
+    SceneObject& text =
+        ui::AddLabel(paper, "Text", {.anchors = ui::FILL}, "", Speech::OPTION_STYLE, Rgb(INK))
+            .Object();
+    // Small letters that drifted as far as the bird's would look badly spaced.
+    text.Add<FloatyEffect>().Magnitude = 0.3f;
+    text.Add<TextEffectsPlayer>({.config = config});
     button.Add<CanvasGroup>(0.f);
     button.Add<PointerTarget>();
     button.Add<DialogueOption>();

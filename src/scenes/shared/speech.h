@@ -20,7 +20,7 @@ struct Speech {
   // The smallest that an option button is, and how its text is set.
   static constexpr Vec2 OPTION_SIZE{530, 152};
   static constexpr TextStyle OPTION_STYLE{
-      .size = 56, .minSize = 34, .margins = {44, 25, 44, 29}, .lineSpacing = 0.84f};
+      .size = 56, .minSize = 34, .margins = {44, 23, 44, 25}, .lineSpacing = 0.84f};
 
   CanvasGroup& All;
   BirdDialogue& View;

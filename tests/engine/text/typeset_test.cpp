@@ -78,6 +78,14 @@ TEST_F(TypesetTest, ShrinksToFitRatherThanCutAWord) {
   EXPECT_EQ(Typeset("Hi", {.size = 100, .minSize = 30}, Box(600, 600)).size, 100);
 }
 
+TEST_F(TypesetTest, JapaneseShrinksALittleToBreakBetweenPhrases) {
+  const TextStyle style{.font = Font::Load("Fonts/Japanese/Regular"), .size = 90, .minSize = 40};
+  EXPECT_THAT(
+      LinesOf(Typeset("今日は葉っぱを数えたんだ。十一まで数えたら、一枚落ちちゃった。", style,
+                      Box(980, 340))),
+      ElementsAre("今日は葉っぱを数えたんだ。", "十一まで数えたら、", "一枚落ちちゃった。"));
+}
+
 TEST_F(TypesetTest, AlignsInsideTheMargins) {
   TextStyle style{.alignment = TextAlignment::TopLeft, .margins = {10, 20, 30, 40}};
   const Rect topLeft = Typeset("Hello", style, Box(1000, 400)).bounds;
