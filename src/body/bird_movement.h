@@ -42,7 +42,7 @@ public:
     Vec2 feedingRange{3, 1};
     Vec2 beakRange{0.7f, 0.6f};
     float biteDist = 0.24f;
-    float maxHeadTurnAngle = 22;
+    float maxHeadTurnAngle = 17;
     float headTrackingSpeed = 9;
     // From the head: on the middle screen's branch, and elsewhere.
     Vec3 sweatOffset{0};

@@ -5,7 +5,7 @@
 namespace perch {
 namespace {
 
-class Feeding : public PerchedBird {
+class BirdFeeding : public PerchedBird {
 protected:
   // A fruit of two bites, held well in front of the bird as the player holds one.
   void SetUp() override {
@@ -29,7 +29,7 @@ protected:
   bool eaten = false;
 };
 
-TEST_F(Feeding, ItWalksTowardsAFruitUntilThatIsWithinReach) {
+TEST_F(BirdFeeding, ItWalksTowardsAFruitUntilThatIsWithinReach) {
   for (const float side : {-1.0f, 1.0f}) {
     HoldAt({0.7f * side, 2, 0});
     game.RunFor(4);
@@ -39,7 +39,7 @@ TEST_F(Feeding, ItWalksTowardsAFruitUntilThatIsWithinReach) {
   }
 }
 
-TEST_F(Feeding, ItGapesAtANearFruitAndEatsItBiteByBite) {
+TEST_F(BirdFeeding, ItGapesAtANearFruitAndEatsItBiteByBite) {
   HoldAt(Beak() + Vec3(0.1f, 0.52f, 0));
   game.RunFor(1);
   EXPECT_GT(Turn("beak-lower"), 30);

@@ -107,7 +107,7 @@ Template BirdEffects::Down() const {
         .SetLocalScale(1.25f * effects.Scale)
         .Add<SpriteRenderer>("bird/down", nullptr, effects.SortingOrder);
     speck.SetLocalEuler({0, 0, Random::Range(-60.0f, 60.0f)});
-    speck.Add<Rigidbody>({.mass = 0.26f / effects.Scale, .drag = 3.2f, .gravityScale = 0.1f})
+    speck.Add<Rigidbody>({.mass = 0.36f / effects.Scale, .drag = 3.2f, .gravityScale = 0.13f})
         .AngularVelocity = {0, 0, Random::Range(-2.5f, 2.5f)};
   };
 }

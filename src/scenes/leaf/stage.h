@@ -71,8 +71,8 @@ inline constexpr Area FALLS{240, 350, 520, 840};
 // of the screen to the right.
 using Perch = std::array<Vec3, 4>;
 
-inline constexpr Perch MAIN_PERCH{At(BRANCH_X, {240, 903}), At(BRANCH_X, {320, 896}),
-                                  At(BRANCH_X, {400, 903}), At(BRANCH_X, {480, 891})};
+inline constexpr Perch MAIN_PERCH{At(BRANCH_X, {280, 900}), At(BRANCH_X, {347, 898}),
+                                  At(BRANCH_X, {413, 901}), At(BRANCH_X, {480, 891})};
 inline constexpr float FRONT_PERCH_Z = 0.3f;
 inline constexpr Perch FRONT_PERCH{
     At(BRANCH_X, {310, 1082}, FRONT_PERCH_Z), At(BRANCH_X, {360, 1080}, FRONT_PERCH_Z),
