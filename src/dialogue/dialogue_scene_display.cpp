@@ -77,7 +77,7 @@ Routine DialogueSceneDisplay::RunOptions(mirl::Options set, mirl::OptionChooser 
   const Promise<Choice> answer = _choice = {};
   const bool typed = IsTypedAnswer(set);
   if (typed) {
-    _inputOption->StartInputOption(set.options[0], false);
+    _inputOption->StartInputOption(TextUtils::Trim(set.options[0]), false);
     _dialogueOptions->PlayAppear();
   } else {
     for (size_t i = 0; i < set.options.size(); ++i) {

@@ -18,12 +18,15 @@ constexpr float LINK_DELAY = 1;
 }  // namespace
 
 Promise<> IntroConvos::NamesIntroWithIris() {
-  if (auto* bird = Find<BirdBehaviour>()) bird->SetDefaultIdle(true);
+  // The bird holds still until the iris has opened. After that it can hop and be tickled.
+  const Ref<BirdBehaviour> bird = Find<BirdBehaviour>();
+  bird->SetDefaultIdle(true);
   co_await PlayDialogueNode(DialogueConfig::INTRO_PLAYER_NAME_NODE);
   if (DialogueConfig::LanguageRequiresGenderedPlayer(BirdCore::Language())) {
     co_await PlayDialogueNode(DialogueConfig::INTRO_PLAYER_GENDER_NODE);
   }
   co_await PlayDialogueNode(DialogueConfig::NAMES_INTRO_NODE_IRIS);
+  bird->SetDefaultIdle(false);
   if (DialogueConfig::LanguageRequiresGenderedBird(BirdCore::Language())) {
     co_await PlayDialogueNode(DialogueConfig::INTRO_SET_BIRD_GENDER);
   }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "body/bird_tickler.h"
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
 #include "core/time/game_clock.h"
@@ -84,6 +85,11 @@ TEST(FirstVisit, RunsInItsOrderAndResumesFromEveryLine) {
     EXPECT_TRUE(Notifications::QueueContainsWaterfallStory());
     EXPECT_THAT(visit.Logged.Errors, IsEmpty());
     moments = visit.Moments;
+
+    bool sparkled = false;
+    Find<BirdTickler>()->EventSparklesTriggered.Subscribe(visit, [&] { sparkled = true; });
+    visit.Player.Tickle(20);
+    EXPECT_TRUE(sparkled) << "The bird is still held in its first pose";
   }
 
   // Each of these talks is the first of a stretch that resumes in one way.
