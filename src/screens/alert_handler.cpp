@@ -1,5 +1,6 @@
 #include "screens/alert_handler.h"
 
+#include "activities/garden/seed_manager.h"
 #include "core/save/save_load.h"
 #include "mind/bird_action.h"
 #include "mind/memory_save_load.h"
@@ -41,8 +42,9 @@ void AlertHandler::HandleAlerts(const std::vector<BirdAction>& readyActions,
   }
   if (screen == ScreenPosition::Right && NewInTheGallery()) SetAlert(AlertType::Gallery, true);
   if (screen == ScreenPosition::Default && NewInTheBook()) SetAlert(AlertType::Poetry, true);
-  // WIRE(garden): on ScreenPosition::Left, SetAlert(AlertType::Garden, true) when
-  // SeedManager::GetUnplantedShrubs() is not empty.
+  if (screen == ScreenPosition::Left && !SeedManager::GetUnplantedShrubs().empty()) {
+    SetAlert(AlertType::Garden, true);
+  }
 }
 
 void AlertHandler::CancelAllAlerts() {
