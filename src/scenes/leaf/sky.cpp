@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "pond/cloud_scroll.h"
 #include "pond/day_to_night_colour_fade.h"
+#include "pond/fair_weather_cloud.h"
 #include "scenes/leaf/leaf.h"
 
 namespace perch {
@@ -50,6 +51,7 @@ void AddClouds(Leaf& leaf, const CloudSheet& sheet) {
   const MaterialPtr material = Material::Create("Cloud");
   object.Add<SpriteRenderer>(sheet.sprite, material, stage::order::CLOUDS - 1);
   object.Add<CloudScroll>(sheet.speed);
+  object.Add<FairWeatherCloud>();
   object.Add<DayToNightColourFade>(
       material, std::vector<DayToNightColourFade::FadeSettings>{
                     {"_GradientTopColor", Rgb(0xffffff), Rgb(sheet.nightTop)},

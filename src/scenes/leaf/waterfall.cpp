@@ -157,7 +157,7 @@ MeshPtr RippleMesh() {
     const float round = static_cast<float>(step) / STEPS;
     const Vec3 out(std::cos(PI * round), 0, std::sin(PI * round));
     const Color tint = Rgb(0xf4fff8, Clamp01(out.z * 3));
-    mesh->Vertices.push_back({out * Vec3(0.93f, 0, 0.87f), {round, 0}, tint});
+    mesh->Vertices.push_back({out * Vec3(0.975f, 0, 0.94f), {round, 0}, tint});
     mesh->Vertices.push_back({out, {round, 1}, tint});
   }
   Weave(*mesh, 2);
