@@ -82,7 +82,7 @@ bool CanEndWithout(const ScriptNode& node, size_t from, std::string_view command
 
 // The runner gives a line no time of its own when a command follows it.
 bool LeavesTimeToRead(const std::string& command) {
-  if (CommandProcessor::CosmeticCommand(command) || command.starts_with(DRAWING)) return true;
+  if (CommandProcessor::CosmeticCommand(command)) return true;
   return !CommandProcessor::IsWaitClearCommand(command) &&
          CommandProcessor::HeldSeconds(command).value_or(0) >= READING_TIME;
 }
