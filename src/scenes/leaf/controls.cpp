@@ -1,14 +1,15 @@
-#include "audio/main_ui_audio.h"
-#include "audio/leaf_sounds.h"
-#include "audio/seasonal_sounds.h"
 #include "activities/drawing/drawing_manager.h"
+#include "audio/leaf_sounds.h"
+#include "audio/main_ui_audio.h"
+#include "audio/seasonal_sounds.h"
 #include "body/bird_feeder.h"
 #include "body/bird_movement.h"
 #include "core/camera/camera_move.h"
 #include "core/flow/scene_core.h"
-#include "engine/ui/ui.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/ui.h"
 #include "mind/bird_brain.h"
 #include "pond/screen_vertical_wipe.h"
 #include "scenes/leaf/leaf.h"
@@ -28,7 +29,9 @@ constexpr int LAST_LIGHT_ORDER = 150;
 Ref<AlertElement> AddBadge(Button& control, AlertType type, Vec2 at) {
   SceneObject& badge = ui::AddBox(*control.Face(), "Badge", {.at = at});
   const auto rays = [&](float turn) -> Ref<SceneObject> {
-    return ui::AddImage(badge, "Rays", {}, "controls/badge-rays").Object().SetLocalEuler({0, 0, turn});
+    return ui::AddImage(badge, "Rays", {}, "controls/badge-rays")
+        .Object()
+        .SetLocalEuler({0, 0, turn});
   };
   return badge.Add<AlertElement>(
       {.type = type,
@@ -68,12 +71,12 @@ void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
   poetry.Control.EventClick.Subscribe(core, &SceneCore::LoadPoetryScene);
   gallery.Control.EventClick.Subscribe(core, &SceneCore::LoadArtGallery);
 
-  auto& alerts = root.Add<AlertHandler>(
-      std::vector{AddBadge(left.Control, AlertType::LeftArrow, {6, 84}),
-                  AddBadge(right.Control, AlertType::RightArrow, {-6, 84}),
-                  AddBadge(garden.Control, AlertType::Garden, {56, 44}),
-                  AddBadge(poetry.Control, AlertType::Poetry, {56, 44}),
-                  AddBadge(gallery.Control, AlertType::Gallery, {-56, 44})});
+  auto& alerts =
+      root.Add<AlertHandler>(std::vector{AddBadge(left.Control, AlertType::LeftArrow, {6, 84}),
+                                         AddBadge(right.Control, AlertType::RightArrow, {-6, 84}),
+                                         AddBadge(garden.Control, AlertType::Garden, {56, 44}),
+                                         AddBadge(poetry.Control, AlertType::Poetry, {56, 44}),
+                                         AddBadge(gallery.Control, AlertType::Gallery, {-56, 44})});
   view.Wire({.WorldCamera = leaf.WorldCamera,
              .LeftGroup = leaf.LeftGroup,
              .MiddleGroup = leaf.MiddleGroup,
@@ -120,25 +123,28 @@ void BuildDeadTrails(SceneObject& trails) {
         .SetDelay(1 + 0.8f * i)
         .SetLoops(-1, LoopType::Yoyo);
   }
-  trails.AddChild("Down", at(360, 330)).Add<ParticleSystem>({.sprites = {"bird/down"},
-                                                             .sortingOrder = stage::order::EFFECTS,
-                                                             .prewarm = true,
-                                                             .rate = 0.22f,
-                                                             .box = {1.2f, 0, 0},
-                                                             .lifetime = 13,
-                                                             .direction = {0, -1, 0},
-                                                             .speed = 0.16f,
-                                                             .sway = {0.14f, 0, 0},
-                                                             .swayRate = 0.22f,
-                                                             .size = 0.15f,
-                                                             .rotation = {0, 360},
-                                                             .spin = {-20, 20}});
+  trails.AddChild("Down", at(360, 330))
+      .Add<ParticleSystem>({.sprites = {"bird/down"},
+                            .sortingOrder = stage::order::EFFECTS,
+                            .prewarm = true,
+                            .rate = 0.22f,
+                            .box = {1.2f, 0, 0},
+                            .lifetime = 13,
+                            .direction = {0, -1, 0},
+                            .speed = 0.16f,
+                            .sway = {0.14f, 0, 0},
+                            .swayRate = 0.22f,
+                            .size = 0.15f,
+                            .rotation = {0, 360},
+                            .spin = {-20, 20}});
 }
 
 // The light that fills the screen when the egg hatches.
 UiImage& AddLastLight(SceneObject& scene) {
-  SceneObject& canvas = ui::AddCanvas(scene, "Last Light", {.sortingOrder = LAST_LIGHT_ORDER}).Object();
+  SceneObject& canvas =
+      ui::AddCanvas(scene, "Last Light", {.sortingOrder = LAST_LIGHT_ORDER}).Object();
   UiImage& light = ui::AddImage(canvas, "Light", {.anchors = ui::FILL}, {}, Rgb(0xfffbec, 0));
+  light.SetMaterial(Material::Create("LastLight"));
   light.BlocksPointer = true;
   light.Object().SetActive(false);
   return light;
@@ -150,7 +156,8 @@ void BuildView(Leaf& leaf) {
   leaf.View = &leaf.Root.AddChild("View").Add<GameViewManager>(
       {.leftPosition = {stage::WATERFALL_X, 0, stage::CAMERA_DISTANCE},
        .rightPosition = {stage::WEATHER_X, 0, stage::CAMERA_DISTANCE}});
-  SceneObject& canvas = ui::AddCanvas(leaf.Root, "Controls", {.sortingOrder = CONTROLS_ORDER}).Object();
+  SceneObject& canvas =
+      ui::AddCanvas(leaf.Root, "Controls", {.sortingOrder = CONTROLS_ORDER}).Object();
   leaf.Controls = &ui::AddGroup(canvas, "Group");
 }
 
