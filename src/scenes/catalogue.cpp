@@ -19,6 +19,7 @@ void RegisterScenes() {
   world.RegisterScene(DemoManager::LOADER_SCENE, BuildLoader);
   world.RegisterScene(DemoManager::MAIN_SCENE, BuildLeaf);
   world.RegisterScene(DemoManager::CREDITS_SCENE, BuildCredits);
+  world.RegisterScene(DemoManager::PERMISSIONS_SCENE, BuildPermissions);
 }
 
 void StartGame() {

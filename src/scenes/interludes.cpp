@@ -25,11 +25,6 @@ CanvasGroup& AddNight(SceneObject& scene) {
   return group;
 }
 
-void AddLeaves(SceneObject& parent) {
-  ui::AddImage(parent, "Canopy", {.anchors = ui::TOP, .pivot = {0.5f, 1}}, "interlude/canopy");
-  ui::AddImage(parent, "Meadow", {.anchors = ui::BOTTOM, .pivot = {0.5f, 0}}, "interlude/meadow");
-}
-
 // Lays the rows of the credits out downwards.
 struct Roll {
   SceneObject& object;
@@ -60,9 +55,14 @@ struct Roll {
 
 }  // namespace
 
+void AddInterludeLeaves(SceneObject& parent) {
+  ui::AddImage(parent, "Canopy", {.anchors = ui::TOP, .pivot = {0.5f, 1}}, "interlude/canopy");
+  ui::AddImage(parent, "Meadow", {.anchors = ui::BOTTOM, .pivot = {0.5f, 0}}, "interlude/meadow");
+}
+
 void BuildLoader(SceneObject& scene) {
   CanvasGroup& remembrance = AddNight(scene);
-  AddLeaves(remembrance.Object());
+  AddInterludeLeaves(remembrance.Object());
   auto& middle = ui::AddBox(remembrance.Object(), "Middle", {.at = {0, -150}});
   TextLabel& names =
       ui::AddLabel(middle, "Names", {.size = {1000, 700}}, "", {.size = 120, .minSize = 20}, CREAM);
@@ -80,7 +80,7 @@ void BuildCredits(SceneObject& scene) {
   auto& window = ui::AddBox(group.Object(), "Window", {.size = {0, -620}, .anchors = ui::FILL});
   window.Add<UiClip>(220.f);
   Roll roll{ui::AddBox(window, "Roll", {}), 480};
-  AddLeaves(group.Object());
+  AddInterludeLeaves(group.Object());
 
   roll.Picture("interlude/feathers", 0);
   ui::AddLabel(roll.object, "Title", roll.Next(280), "Perch", {.size = 220}, CREAM);

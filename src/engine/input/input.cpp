@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/platform/window.h"
 
 namespace perch {
@@ -33,7 +34,7 @@ bool Input::KeyDown(Key key) { return !TextEntryActive() && (State()._keysDown &
 bool Input::KeyHeld(Key key) { return !TextEntryActive() && (State()._keysHeld & Bit(key)); }
 
 void Input::StartTextEntry(Rect field) {
-  State()._textEntry = true;
+  if (!std::exchange(State()._textEntry, true)) Log::Info("Text entry begins");
   App::Current().Get<Window>().StartTextEntry(field);
 }
 

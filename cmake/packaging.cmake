@@ -1,0 +1,26 @@
+# `cmake --install build`, and `cpack --config build/CPackConfig.cmake` for a Debian package.
+
+install(TARGETS perch perch-alerts DESTINATION bin)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/perch PATTERN ".*" EXCLUDE)
+install(FILES packaging/perch.desktop DESTINATION share/applications)
+install(FILES packaging/tinybirdyheady.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES packaging/copyright README.md DESTINATION share/doc/perch)
+
+set(PERCH_AUTOSTART_DIR /etc/xdg/autostart CACHE STRING
+    "Where the entry goes that brings pending notifications back after a login")
+install(FILES packaging/perch-alerts.desktop DESTINATION ${PERCH_AUTOSTART_DIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME perch)
+set(CPACK_PACKAGE_CONTACT "The Perch maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A small bird, and one life to spend with it")
+set(CPACK_PACKAGE_DESCRIPTION
+    "It talks, remembers, sings, asks for drawings and writes poems with you, for eighteen days.")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "ca-certificates, fonts-noto-cjk, fonts-quicksand, fonts-vollkorn, libegl1, libgl1-mesa-dri, tzdata")
+include(CPack)

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "core/bird_core.h"
+#include "core/save/save_load.h"
+#include "core/save/settings_save_load.h"
+#include "engine/platform/http.h"
+#include "engine/platform/location.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "services/forecast_service.h"
+#include "services/local_weather.h"
+#include "services/location_helper.h"
+#include "services/rain_storm.h"
+#include "support/test_game.h"
+
+namespace perch {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* KEY = "00112233445566778899aabbccddeeff";
+
+TEST(ForecastService, ReadsWhatALiveServiceSends) {
+  const auto forecast = ForecastService::GetForecast(R"({
+    "timezone": "Europe/Oslo", "offset": -7, "novel": {"a": [1]},
+    "currently": {"icon": "hail", "precipType": null, "uvIndex": 0.58, "temperature": -999},
+    "daily": {"data": [{"icon": "partly-cloudy-night", "sunriseTime": 86400, "sunsetTime": -999}]},
+    "flags": {"own-stations": ["x"], "isd-stations": ["y"]}})");
+  ASSERT_TRUE(forecast);
+  EXPECT_EQ(forecast->Offset, "-7");
+  EXPECT_EQ(forecast->Currently.Icon, Icon::None);
+  EXPECT_EQ(forecast->Currently.UvIndex, 1);
+  EXPECT_FALSE(forecast->Currently.Temperature);
+  EXPECT_EQ(forecast->Today()->Icon, Icon::PartlyCloudyNight);
+  EXPECT_EQ(forecast->Today()->TimeZone, "Europe/Oslo");
+  EXPECT_EQ(forecast->Today()->SunriseDateTime(), DateTime(1970, 1, 2));
+  EXPECT_FALSE(forecast->Today()->SunsetDateTime());
+  EXPECT_THAT(forecast->Flags.ProviderStations, testing::ElementsAre("x"));
+  EXPECT_THAT(LocalWeather::DebugForecast(&*forecast), Not(HasSubstr("Sunset")));
+}
+
+TEST(ForecastService, RefusesWhatIsNoForecast) {
+  for (const std::string& body :
+       std::vector<std::string>{"", "null", "[]", "<html>", R"({"latitude": null})",
+                                R"({"currently": {"temperature": {}}})", R"({"currently": 3})",
+                                R"({"daily": {"data": [{"sunriseTime": 1e30}]}})",
+                                std::string(200'000, '[')}) {
+    EXPECT_FALSE(ForecastService::GetForecast(body)) << body.substr(0, 60);
+  }
+}
+
+// A game whose forecasts come from a server on this machine.
+class Weather : public testing::Test {
+protected:
+  Weather() {
+    _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      const std::unique_lock lock(_mutex);
+      _asked = request.target;
+      _answer(response);
+    });
+    const int port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::jthread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+    setenv("no_proxy", "127.0.0.1", 1);
+    game.Provide<HttpClient>(MakeCurlClient());
+    game.Get<ForecastService>() = {fmt::format("http://127.0.0.1:{}/forecast/", port), KEY};
+  }
+  ~Weather() override { _server.stop(); }
+
+  void Answer(std::function<void(httplib::Response&)> answer) {
+    const std::unique_lock lock(_mutex);
+    _answer = std::move(answer);
+  }
+  void AnswerWith(std::string body) {
+    Answer([body](httplib::Response& response) { response.body = body; });
+  }
+  std::string Asked() {
+    const std::unique_lock lock(_mutex);
+    return _asked;
+  }
+
+  // Steps about as fast as a real game, but for the second before anything is sent.
+  Forecast Await(const Promise<Forecast>& forecast) {
+    game.RunFor(0.95f);
+    for (int step = 0; forecast.Pending() && step < 600; ++step) {
+      const auto before = std::chrono::steady_clock::now();
+      game.Step();
+      LongestStep = std::max(LongestStep, std::chrono::steady_clock::now() - before);
+      std::this_thread::sleep_for(15ms);
+    }
+    return forecast.Value();
+  }
+  Forecast Fetch() { return Await(BirdCore::Get().GetLocalWeather().GetForecast()); }
+
+  TestGame game;
+  std::chrono::steady_clock::duration LongestStep{};
+
+private:
+  httplib::Server _server;
+  std::mutex _mutex;
+  std::function<void(httplib::Response&)> _answer = [](auto& response) { response.body = "{}"; };
+  std::string _asked;
+  std::jthread _thread;
+};
+
+TEST_F(Weather, EachKindReachesTheSky) {
+  game.SetAge(1);
+  game.Start();
+  const SceneObject& leaf = *World::Current().FindScene("Leaf");
+  const auto falling = [&](const char* name) {
+    return leaf.FindChild(name)->Get<ParticleSystem>()->IsPlaying();
+  };
+  // Rain comes without an intensity here, and none of them with a daily point.
+  for (const std::string icon : {"sleet", "snow", "fog", "clear-day"}) {
+    AnswerWith(R"({"currently": {"icon": ")" + icon + R"("}})");
+    Fetch();
+    game.RunFor(9);
+    EXPECT_EQ(falling("Drops"), icon == "sleet") << icon;
+    EXPECT_EQ(leaf.FindChild("Bank")->ChildCount() > 0, icon == "sleet") << icon;
+    EXPECT_EQ(falling("Flakes"), icon == "snow") << icon;
+    EXPECT_EQ(leaf.FindChild("Cloud Sheets")->Active(), icon == "fog") << icon;
+  }
+  EXPECT_EQ(Asked(), fmt::format("/forecast/{}/39.74204,-104.9915?exclude=minutely,hourly,alerts,flags", KEY));
+  EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+}
+
+TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
+  static const std::string RAIN = R"({"currently": {"icon": "rain"}})";
+  const std::function<void(httplib::Response&)> answers[] = {
+      [](auto& response) { response.body = "Not JSON"; },
+      [](auto& response) { response.body = RAIN, response.status = 403; },
+      [](auto& response) { response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' '); },
+      [](auto& response) {
+        response.set_content_provider(RAIN.size() + 9, "text/plain", [](size_t, size_t, auto& sink) {
+          sink.write(RAIN.data(), RAIN.size());
+          return false;
+        });
+      },
+      [](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; }};
+  for (const auto& answer : answers) {
+    Answer(answer);
+    EXPECT_EQ(Fetch().Currently.Icon, Icon::Cloudy) << &answer - answers;
+  }
+  EXPECT_LT(LongestStep, 1500ms);
+  EXPECT_FALSE(game.Logged.Contains(KEY));
+}
+
+TEST_F(Weather, AnOvertakenRequestGetsTheNewerAnswerAndARefreshWaitsThreeHours) {
+  LocalWeather& weather = BirdCore::Get().GetLocalWeather();
+  const Promise<Forecast> earlier = weather.GetForecastWithFakeLocation({"", 1, 2});
+  Await(weather.GetForecastWithFakeLocation({"", -41.2865, 174.7762}));
+  EXPECT_TRUE(earlier.IsResolved());
+  EXPECT_THAT(Asked(), HasSubstr("/-41.2865,174.7762?"));
+
+  Clock::Manual().Advance(TimeSpan::FromSeconds(10'780));
+  EXPECT_TRUE(weather.UpdateForecastIfNecessary().IsResolved());
+  Clock::Manual().Advance(TimeSpan::FromSeconds(30));
+  EXPECT_TRUE(weather.UpdateForecastIfNecessary().Pending());
+}
+
+TEST_F(Weather, ThePlaceIsUsedWhileAllowedAndRememberedAfterwards) {
+  game.Provide<LocationManager>(MakeFixedLocation("51.5074, -0.1278"));
+  Fetch();
+  EXPECT_THAT(Asked(), HasSubstr("/51.5074,-0.1278?"));
+  SaveLoad::SaveCurrentLocation({"", 3, 4});
+  SettingsSaveLoad::SetLocationEnabled(false);
+  Fetch();
+  EXPECT_THAT(Asked(), HasSubstr("/3,4?"));
+  for (const char* bad : {"51.5", "north,west", "1,2,3", "0,181", "nan,0"}) {
+    EXPECT_THROW(MakeFixedLocation(bad), StartError) << bad;
+  }
+}
+
+TEST(Location, OverlappingRequestsBothTimeOutWhenTheDeviceIsSilent) {
+  struct Silent : LocationManager {
+    bool ServicesEnabled() const override { return true; }
+    LocationAuthorisation Authorisation() const override { return LocationAuthorisation::Always; }
+  };
+  TestGame game;
+  game.Provide<LocationManager>(std::make_shared<Silent>());
+  LocationHelper& helper = BirdCore::Get().GetLocationHelper();
+  const auto first = helper.GetLocation(), second = helper.GetLocation();
+  game.RunFor(10.1f);
+  EXPECT_EQ(first.Reason(), "Timed out finding location.");
+  EXPECT_TRUE(second.IsRejected());
+}
+
+TEST(RainStorm, ASingleCloudPictureGoesRoundAndRound) {
+  App app;
+  SceneObject& scene = World::Current().AddScene("Test");
+  SceneObject& bank = scene.AddChild("Bank");
+  auto& storm = scene.Add<RainStorm>({.material = Material::Create("Cloud"),
+                                      .cloudSprites = {nullptr},
+                                      .startPositions = {{0, 0, 0}},
+                                      .rightMax = 1,
+                                      .leftMax = -1,
+                                      .moveSpeedRange = {2, 2}},
+                                     scene.Add<ParticleSystem>({.playOnAwake = false}), bank);
+  storm.Play();
+  app.RunFor(5.5f);
+  EXPECT_NEAR(bank.Child(0).LocalPosition().x, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace perch
