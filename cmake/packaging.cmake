@@ -5,6 +5,11 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/perch PATTERN ".
 install(FILES packaging/perch.desktop DESTINATION share/applications)
 install(FILES packaging/tinybirdyheady.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES packaging/copyright README.md DESTINATION share/doc/perch)
+foreach(package libcli11-dev libfmt-dev libglm-dev libspdlog-dev libstb-dev libutfcpp-dev
+                musescore-general-soundfont-small nlohmann-json3-dev)
+  file(REAL_PATH /usr/share/doc/${package}/copyright notice)
+  install(FILES ${notice} DESTINATION share/doc/perch/notices RENAME ${package} OPTIONAL)
+endforeach()
 
 set(PERCH_AUTOSTART_DIR /etc/xdg/autostart CACHE STRING
     "Where the entry goes that brings pending notifications back after a login")

@@ -120,7 +120,7 @@ TEST_F(View, TheVisitOnWhichTheBirdHasGoneFindsAnEmptyBranchAndNoEggYet) {
   player.GoTo(Right);
   player.GoTo(Default);
   EXPECT_FALSE(Find<BirdBrain>());
-  EXPECT_FALSE(Find<Egg>());
+  EXPECT_FALSE(Find<perch::Egg>());
   EXPECT_TRUE(TestGame::FindObject("Trails"));
   EXPECT_THAT(game.Logged.Errors, ElementsAre());
 }
