@@ -1,42 +1,78 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/measure.h"
 #include "body/bird_feeder.h"
-#include "engine/render/render_system.h"
+#include "core/bird_core.h"
+#include "core/camera/camera_core.h"
+#include "dialogue/command_processor.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "screens/game_view_manager.h"
 #include "support/test_game.h"
 
-namespace perch {
+namespace perch::bench {
 namespace {
 
-// One step and one finished frame of a screen of the main scene, with every fruit on the tree.
-void DrawScreen(benchmark::State& state, ScreenPosition screen) {
-  TestGame game({.draws = true});
+using Measure = void (*)(benchmark::State&, const std::function<void()>&);
+
+// Plays up to a screen of the main scene, with every fruit on the tree.
+void GoTo(TestGame& game, ScreenPosition screen) {
   game.SetAge(5);
   game.Start();
   game.RunFor(3);
   Find<BirdFeeder>()->GrowAllFruits();
   if (screen != ScreenPosition::Default) Find<GameViewManager>()->Move(screen);
   game.RunFor(8);
-
-  RenderSystem& renderer = game.Get<RenderSystem>();
-  const auto frame = [&] {
-    game.Step(true);
-    renderer.Finish();
-  };
-  // The first frame loads the atlases and compiles the shaders.
-  frame();
-  for (auto _ : state) frame();
-  state.counters["draw_calls"] = renderer.LastFrame().DrawCalls;
 }
 
-void AsFrames(benchmark::internal::Benchmark* run) {
-  run->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
+void MainScene(benchmark::State& state, ScreenPosition screen, Measure measure) {
+  TestGame game({.draws = true});
+  GoTo(game, screen);
+  measure(state, {});
 }
 
-BENCHMARK_CAPTURE(DrawScreen, Waterfall, ScreenPosition::Left)->Apply(AsFrames);
-BENCHMARK_CAPTURE(DrawScreen, Branch, ScreenPosition::Default)->Apply(AsFrames);
-BENCHMARK_CAPTURE(DrawScreen, Weather, ScreenPosition::Right)->Apply(AsFrames);
+// A finger that never lifts scribbles fast all over the paper.
+void Scribbling(benchmark::State& state, Measure measure) {
+  TestGame game({.draws = true});
+  GoTo(game, ScreenPosition::Right);
+  CommandProcessor::DispatchCommand("drawing scribble");
+  game.RunFor(2);
+  const Vec2 centre{270, 630};
+  Input::Press(0, centre);
+  measure(state, [&] {
+    Input::Move(0, centre + 200.0f * glm::sin(Vec2(11, 7) * Time::Now()));
+  });
+}
+
+// Any other scene, as it is when opened by name on the fifth day.
+void OtherScene(benchmark::State& state, const char* name, Measure measure) {
+  TestGame game({.draws = true});
+  if (!World::Current().HasScene(name)) return state.SkipWithError("There is no such scene.");
+  GoTo(game, ScreenPosition::Default);
+  BirdCore::Get().GetCameraCore().Unload();
+  World::Current().LoadOnlyScene(name);
+  game.RunFor(2);
+  measure(state, {});
+}
+
+// Each scene is measured twice: its steps alone, and its steps with their frames.
+void Register(const std::string& scene, auto run, auto... arguments) {
+  const std::pair<const char*, Measure> kinds[] = {{"Step/", MeasureSteps}, {"Frame/", MeasureFrames}};
+  for (const auto& [kind, measure] : kinds) {
+    benchmark::RegisterBenchmark((kind + scene).c_str(), run, arguments..., measure)
+        ->Iterations(240)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+[[maybe_unused]] const bool REGISTERED = [] {
+  Register("Waterfall", MainScene, ScreenPosition::Left);
+  Register("Branch", MainScene, ScreenPosition::Default);
+  Register("Weather", MainScene, ScreenPosition::Right);
+  Register("Drawing", Scribbling);
+  for (const char* name : {"Garden", "Galleries", "Poetry"}) Register(name, OtherScene, name);
+  return true;
+}();
 
 }  // namespace
-}  // namespace perch
+}  // namespace perch::bench

@@ -200,6 +200,8 @@ void Gpu::CopyTo(RenderTexture& copy) {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Gpu::Load(Texture& texture) { Bind(texture, SPARE_UNIT); }
+
 void Gpu::Finish() { glFinish(); }
 
 }  // namespace perch

@@ -55,6 +55,7 @@ public:
   // These take the target's viewport.
   Image Read();
   void CopyTo(RenderTexture& copy);
+  void Load(Texture& texture);
   void Finish();
 
 private:

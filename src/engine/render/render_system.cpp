@@ -9,7 +9,8 @@
 #include "engine/render/grain.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 
 namespace perch {
@@ -42,6 +43,17 @@ void RenderSystem::Draw() {
   }
   if (_gpu) _gpu->ClearWindow();
   for (Camera* camera : _drawing) Guarded([&] { Render(*camera); });
+
+  std::erase_if(_toPreload, [](const TexturePtr& page) { return page->IsUploaded(); });
+  if (_gpu && !_toPreload.empty()) _gpu->Load(*_toPreload.back());
+}
+
+void RenderSystem::Preload(const SceneObject& root) {
+  _toPreload.clear();
+  for (const SpriteRenderer* renderer : root.GetAllInChildren<SpriteRenderer>(true)) {
+    const SpritePtr& sprite = renderer->GetSprite();
+    if (sprite && std::ranges::count(_toPreload, sprite->Page) == 0) _toPreload.push_back(sprite->Page);
+  }
 }
 
 Image RenderSystem::Capture() {

@@ -10,6 +10,7 @@ namespace perch {
 
 class Gpu;
 class ImageEffect;
+class SceneObject;
 
 // Knows every camera and renderer of a game, and draws its frames.
 class RenderSystem {
@@ -23,6 +24,9 @@ public:
   void Attach();
 
   void Draw();
+  // Loads the pages of all sprites below an object, shown or not, one in each of the next drawn
+  // frames. A scene does this as it opens, so that no pan stumbles over a page later.
+  void Preload(const SceneObject& root);
   // What was last drawn to the screen. Call it before the buffers are swapped.
   Image Capture();
   // Waits until the card has done all that it was given.
@@ -65,6 +69,7 @@ private:
   std::vector<Queued> _queue;
   std::vector<ImageEffect*> _effects;
   std::array<RenderTexturePtr, 2> _scratch;
+  std::vector<TexturePtr> _toPreload;
   DrawList _list;
   Statistics _statistics;
 };

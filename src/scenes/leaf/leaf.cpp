@@ -1,5 +1,8 @@
 #include "scenes/leaf/leaf.h"
 
+#include "engine/app.h"
+#include "engine/render/render_system.h"
+
 namespace perch {
 
 Leaf::Leaf(SceneObject& root)
@@ -25,6 +28,7 @@ void BuildLeaf(SceneObject& root) {
   BuildFruit(leaf);
   BuildControls(leaf);
   leaf.Kit.ApplySeason();
+  App::Current().Get<RenderSystem>().Preload(root);
 }
 
 SceneObject& AddAtPixel(SceneObject& parent, std::string name, float screenX, Vec2 pixel, float z) {

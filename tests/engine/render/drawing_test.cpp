@@ -154,7 +154,7 @@ TEST_F(Drawing, EffectsChainOverWhatEarlierCamerasDrew) {
   EXPECT_THAT(shot.GetPixel(10, 10), LooksLike(BLACK));
 }
 
-TEST_F(Drawing, PagesLoadOnlyWhenSeenAndFollowTheLifeStage) {
+TEST_F(Drawing, PagesLoadOnlyWhenSeenOrAskedForAndFollowTheLifeStage) {
   auto& head =
       scene.AddChild("Head", {5000, 48, 0}).SetLocalScale(60).Add<SpriteRenderer>("bird/head");
   const TexturePtr page = head.GetSprite()->Page;
@@ -163,11 +163,43 @@ TEST_F(Drawing, PagesLoadOnlyWhenSeenAndFollowTheLifeStage) {
   app.Step();
   EXPECT_FALSE(page->IsUploaded());
 
+  head.Object().SetActive(false);
+  app.Get<RenderSystem>().Preload(scene);
+  Shoot();
+  EXPECT_TRUE(page->IsUploaded());
+
+  head.Object().SetActive(true);
   const Color young = Shoot().GetPixel(24, 60);
   Assets::SetStage(3);
   const Color old = Shoot().GetPixel(24, 60);
   EXPECT_GT(young.r - young.b, 0.4f);
   EXPECT_LT(old.r - old.b, 0.2f);
+}
+
+TEST_F(Drawing, AHollowDrawingIsBakedToStripsThatLoseNothingOfIt) {
+  const SpritePtr frame = Assets::GetSprite("drawing/mount");
+  auto& sprite = scene.AddChild("Frame").Add<SpriteRenderer>(frame, Material::Stock("Unlit/Texture"));
+  camera.Object().SetLocalPosition({0, 0, -10});
+  camera.BackgroundColor = BLUE;
+  EXPECT_THAT(Shoot().GetPixel(32, 48), LooksLike(BLUE)) << "Nothing is drawn in the hole.";
+
+  auto whole = std::make_shared<Sprite>(*frame);
+  whole->Shape = *Mesh::Quad(frame->Trim.Size());
+  for (Vertex& vertex : whole->Shape.Vertices) {
+    vertex = frame->VertexAt(Vec2(vertex.Position) + frame->Trim.Centre());
+  }
+  sprite.SetMaterial(Material::Stock("Unlit/Transparent"));
+  camera.OrthographicSize = 800;
+  camera.Object().SetLocalEuler({0, 0, 20});
+  camera.TargetTexture = RenderTexture::Create(1400, 1400);
+  camera.Render();
+  const Image strips = camera.TargetTexture->ReadPixels();
+  sprite.SetSprite(whole);
+  camera.Render();
+  const Image quad = camera.TargetTexture->ReadPixels();
+  for (int i = 0; i < 1400 * 1400 * 4; ++i) {
+    if (std::abs(strips.Bytes()[i] - quad.Bytes()[i]) > 8) FAIL() << "Pixel " << i / 4 << " differs.";
+  }
 }
 
 TEST_F(Drawing, EveryShaderCompiles) {
