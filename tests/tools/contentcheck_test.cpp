@@ -46,7 +46,8 @@ Files SoundProject() {
                            constexpr Phrase Hi{"Greeting", "Hi"};
                            // Sound("only/mentioned")
                            Label("UI_Yes"); SetPose("Default"); Sounds("dialogue/hover");
-                           Sprite("controls/back"); Sound(fmt::format("pad/{}_{}", a, b));)"},
+                           Sprite("controls/back"); Sound("ui/" + name);
+                           Sound(fmt::format("pad/{}_{}", a, b));)"},
       {"assets/dialogue/scripts.txt", "talks\ngallery\npoems\n"},
       {"assets/dialogue/talks/Hello.mirl",
        "Who?\n-> {type:name}\n{Oh!/s} [name]!\n-> Ready\n-> [say nothing 3]\n"

@@ -146,20 +146,21 @@ private:
   }
 
   void AskForAsset(const std::string& name) {
-    const size_t placeholder = name.find('{');
-    const auto begins = [&](const std::string& known) {
-      return known.starts_with(name.substr(0, placeholder));
-    };
-    const bool found =
-        placeholder == name.npos
-            ? Assets::HasSprite(name) || HasClip(name) || _files.contains(name) ||
-                  std::filesystem::is_directory(_content.assets / "art" / name)
-            : std::ranges::any_of(_clips, begins) || std::ranges::any_of(_files, begins);
+    const bool found = Assets::HasSprite(name) || HasClip(name) || Has(_files, name) ||
+                       std::filesystem::is_directory(_content.assets / "art" / name);
     if (!found) Missing("sprite, clip or table", name);
   }
 
   bool HasClip(const std::string& name) const {
-    return _clips.contains(name) || _clips.contains(name + "_1");
+    return Has(_clips, name) || _clips.contains(name + "_1");
+  }
+
+  // Of a name that the code goes on to complete, only the beginning has to be known.
+  static bool Has(const std::set<std::string>& known, const std::string& name) {
+    const std::string beginning = name.substr(0, name.find('{'));
+    const bool whole = beginning == name && std::isalnum(static_cast<unsigned char>(name.back()));
+    const auto next = known.lower_bound(beginning);
+    return next != known.end() && (whole ? *next == name : next->starts_with(beginning));
   }
 
   void Missing(std::string_view what, const std::string& name) {
