@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/openal_device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/location.h"
@@ -33,6 +34,9 @@ void InstallSaveFolder(const std::filesystem::path& folder) {
 }
 
 void InstallDesktop(App& app, const DesktopOptions& options) {
+  if (!Assets::Exists("shaders")) {
+    throw StartError("The game's assets are missing from " + Assets::Root().string());
+  }
   Clock::Use(std::make_unique<SystemClock>());
   if (const char* place = std::getenv("PERCH_LOCATION"); place && *place) {
     app.Provide<LocationManager>(MakeFixedLocation(place));
