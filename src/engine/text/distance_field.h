@@ -13,7 +13,8 @@ class FontFace;
 // edge at any size. The middle value lies on the outline and higher ones inside it.
 struct DistanceField {
   static constexpr int TEXELS_PER_EM = 64;
-  // The distance from the outline, in texels, at which the values reach zero.
+  // The distance from the outline, in texels, at which the values reach zero. The shader "Text"
+  // counts on this, and on the size of the atlas's sheets.
   static constexpr int SPREAD = 7;
 
   static DistanceField Of(const FontFace& face, std::uint32_t glyph);

@@ -35,9 +35,10 @@ struct TextStyle {
   TextAlignment alignment = TextAlignment::Center;
   Margins margins;
   bool wrap = true;
-  bool balance = true;      // Evens out the lengths of wrapped lines.
-  float lineSpacing = 1;    // A factor on the font's line height.
-  float letterSpacing = 0;  // In ems.
+  bool balance = true;         // Evens out the lengths of wrapped lines.
+  float lineSpacing = 1;       // A factor on the font's line height.
+  float paragraphSpacing = 0;  // Ems added after a line feed.
+  float letterSpacing = 0;     // In ems.
 
   bool operator==(const TextStyle&) const = default;
 };

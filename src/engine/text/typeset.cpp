@@ -149,7 +149,9 @@ private:
         size = std::max(size, character.size);
         if (!unicode::IsSpace(character.codePoint)) line.width = pen - EmptyEnd(character);
       }
-      const float pitch = _font.LineHeight() * _style.lineSpacing * size;
+      const bool newParagraph = line.begin > 0 && _breaks[line.begin - 1] == LineBreak::Forced;
+      const float gap = newParagraph ? _style.paragraphSpacing : 0;
+      const float pitch = (_font.LineHeight() * _style.lineSpacing + gap) * size;
       line.baseline = _lines.empty() ? ASCENT * size : _lines.back().baseline + pitch;
       _extent = {std::max(_extent.x, line.width), line.baseline + DESCENT * size};
       _lines.push_back(line);

@@ -77,23 +77,19 @@ void TextLabel::Paint(const UiPainter& painter) {
   if (_text.empty()) return;
   const auto& characters = Block().characters;
   auto& atlas = App::Current().Get<GlyphAtlas>();
-  const auto paintAll = [&](const Material& material, const Halo* halo) {
-    for (size_t i = 0; i < characters.size(); ++i) {
-      const TextCharacter& character = characters[i];
-      const CharacterQuad& quad = _quads[i];
-      if (!character.visible || quad.Colour.a <= 0) continue;
-      const GlyphAtlas::Glyph& glyph = atlas.Find(*character.face, character.glyph);
-      auto vertices = VerticesOf(character, quad, glyph);
-      for (Vertex& vertex : vertices) {
-        vertex.Tint = halo ? WithAlpha(halo->colour, halo->colour.a * quad.Colour.a) : quad.Colour;
-        vertex.Tint.a *= painter.Alpha() * painter.EdgeFade(Object(), vertex.Position);
-        if (halo) vertex.Position += Vec3(halo->offset * character.size, 0);
-      }
-      painter.List().AddQuads(material, glyph.sheet, vertices, Object().LocalToWorld());
+  const Material& material = *Material::Stock("Text");
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const TextCharacter& character = characters[i];
+    const CharacterQuad& quad = _quads[i];
+    if (!character.visible || quad.Colour.a <= 0) continue;
+    const GlyphAtlas::Glyph& glyph = atlas.Find(*character.face, character.glyph);
+    auto vertices = VerticesOf(character, quad, glyph);
+    for (Vertex& vertex : vertices) {
+      vertex.Tint = quad.Colour;
+      vertex.Tint.a *= painter.Alpha() * painter.EdgeFade(Object(), vertex.Position);
     }
-  };
-  if (Shadow.colour.a > 0) paintAll(*Material::Stock("TextHalo"), &Shadow);
-  paintAll(*Material::Stock("Text"), nullptr);
+    painter.List().AddQuads(material, glyph.sheet, vertices, Object().LocalToWorld());
+  }
 }
 
 }  // namespace perch

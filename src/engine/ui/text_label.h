@@ -19,12 +19,6 @@ struct CharacterQuad {
 // the getters give is always up to date.
 class TextLabel : public Graphic {
 public:
-  // A soft patch of colour behind the letters, which lifts them off a busy picture.
-  struct Halo {
-    Color colour{0};
-    Vec2 offset{0};  // In ems.
-  };
-
   explicit TextLabel(std::string text = {}, TextStyle style = {}, Color color = Color(1));
 
   const std::string& Text() const { return _text; }
@@ -35,7 +29,6 @@ public:
   // Change the style freely: `label.Style.alignment = TextAlignment::Left`.
   TextStyle Style;
   void SetFont(const Font* font) { Style.font = font; }
-  Halo Shadow;
 
   const TextBlock& Block() const;
   // Around the text, in the object's local space.

@@ -56,7 +56,7 @@ Config MakeConfig() {
 TextEffectsPlayer& AddSpeechLabel(SceneObject& backing, std::string name, std::string_view font,
                                   const Config& config) {
   TextLabel& label =
-      ui::AddLabel(*backing.Parent(), std::move(name), {.at = {0, 752}, .size = Speech::LABEL_SIZE},
+      ui::AddLabel(*backing.Parent(), std::move(name), {.at = {0, 742}, .size = Speech::LABEL_SIZE},
                    "", Speech::LABEL_STYLE, TextColourManager::Settings().lightColour);
   label.SetFont(Font::Load(font));
   label.Object().Add<CanvasGroup>();

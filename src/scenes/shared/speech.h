@@ -16,7 +16,7 @@ class SceneObject;
 struct Speech {
   // The box of each of the bird's labels, which the layout table's margins cut down.
   static constexpr Vec2 LABEL_SIZE{1000, 340};
-  static constexpr TextStyle LABEL_STYLE{.size = 90, .minSize = 40};
+  static constexpr TextStyle LABEL_STYLE{.size = 90, .minSize = 40, .paragraphSpacing = 0.2f};
   // The smallest that an option button is, and how its text is set.
   static constexpr Vec2 OPTION_SIZE{530, 152};
   static constexpr TextStyle OPTION_STYLE{
