@@ -6,9 +6,11 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/files.h"
 #include "engine/render/render_system.h"
 #include "engine/screen.h"
 #include "scenes/catalogue.h"
+#include "scenes/modes/modes.h"
 #include "services/forecast_service.h"
 
 using namespace perch;
@@ -17,6 +19,7 @@ namespace {
 
 struct Options {
   DesktopOptions Desktop{.Window = {.Title = "Perch"}};
+  std::string Mode;
   std::string Size;
   std::optional<int> Frames;
   std::string Screenshot;
@@ -25,13 +28,17 @@ struct Options {
 
 void Play(Options options) {
   if (!options.Size.empty()) options.Desktop.Window.Size = ParseWindowSize(options.Size);
+  // A mode overwrites names, ages and gardens, so it keeps away from the player's bird.
+  if (!options.Mode.empty() && options.Desktop.SaveFolder.empty()) {
+    options.Desktop.SaveFolder = Files::DefaultSaveFolder() / "modes" / options.Mode;
+  }
 
   App app;
   Log::SetVerbose(options.Verbose);
   Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
   InstallDesktop(app, options.Desktop);
   app.Get<ForecastService>() = ForecastService::FromEnvironment();
-  StartGame();
+  options.Mode.empty() ? StartGame() : StartMode(options.Mode);
   RunMainLoop(app, options.Frames);
 
   if (options.Screenshot.empty()) return;
@@ -50,6 +57,11 @@ int main(int argc, char** argv) {
   CLI::App command("Perch: a small bird, and one life to spend with it.", "perch");
   command.add_option("--save-dir", options.Desktop.SaveFolder, "Where the game is saved")
       ->type_name("DIR");
+  std::vector<std::string> modes;
+  for (const Mode& mode : Modes()) modes.emplace_back(mode.Name);
+  command.add_option("--mode", options.Mode, "Start this in place of the game, with its own save")
+      ->check(CLI::IsMember(modes))
+      ->type_name("NAME");
   command.add_option("--size", options.Size, "The window's size, such as 540x960")
       ->type_name("WxH");
   command.add_option("--frames", options.Frames, "Quit after drawing so many frames")

@@ -12,7 +12,9 @@ Leaf::Leaf(SceneObject& root)
       MiddleGroup(root.AddChild("Middle")),
       RightGroup(root.AddChild("Right")) {}
 
-void BuildLeaf(SceneObject& root) {
+void BuildLeaf(SceneObject& root) { BuildLeafWith(root, nullptr); }
+
+void BuildLeafWith(SceneObject& root, void (*piece)(Leaf&)) {
   Leaf leaf(root);
   BuildCamera(leaf);
   BuildView(leaf);
@@ -27,6 +29,7 @@ void BuildLeaf(SceneObject& root) {
   BuildEgg(leaf);
   BuildFruit(leaf);
   BuildControls(leaf);
+  if (piece) piece(leaf);
   leaf.Kit.ApplySeason();
   App::Current().Get<RenderSystem>().Preload(root);
 }

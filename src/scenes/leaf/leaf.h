@@ -73,8 +73,9 @@ struct Leaf {
   BirdFeeder* Feeder = nullptr;
 };
 
-// Builds the scene "Leaf".
+// Builds the scene "Leaf". A mode adds a piece of its own, which is built last.
 void BuildLeaf(SceneObject& root);
+void BuildLeafWith(SceneObject& root, void (*piece)(Leaf&));
 
 // Its pieces, each in the file of its name, in the order in which they are built.
 void BuildCamera(Leaf& leaf);
