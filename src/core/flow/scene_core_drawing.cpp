@@ -7,7 +7,6 @@
 #include "screens/custom_layout_config.h"
 #include "screens/game_view_manager.h"
 #include "screens/widgets/drawing_icons.h"
-#include "speech/bird_dialogue.h"
 #include "speech/dialogue_options.h"
 
 namespace perch {
@@ -50,8 +49,6 @@ void SceneCore::SetDrawingName(const std::string& drawingName) {
 void SceneCore::ShowDrawingCanvas() {
   DrawingManager& drawing = *_parts.Drawing;
   _drawing = true;
-  // The request would otherwise stay up, over the paper, for as long as the option to finish does.
-  if (auto* speech = Find<BirdDialogue>()) speech->ClearUI();
   drawing.ToggleDrawingCamera(true);
   drawing.ClearDrawing();
   drawing.DecideNextPalette();
