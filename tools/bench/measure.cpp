@@ -35,9 +35,15 @@ void Measure(benchmark::State& state, const std::function<void()>& each, bool dr
   };
   for (int i = 0; i < WARM_UP_STEPS; ++i) step();
   const size_t before = Allocations();
-  for (auto _ : state) step();
+  double clean = 0;
+  for (auto _ : state) {
+    const size_t atStart = Allocations();
+    step();
+    clean += Allocations() == atStart;
+  }
   const double count = Allocations() - before;
   state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
+  state.counters["percent_with_none"] = {100 * clean, benchmark::Counter::kAvgIterations};
 }
 
 }  // namespace

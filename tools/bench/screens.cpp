@@ -5,7 +5,7 @@
 #include "dialogue/command_processor.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "screens/game_view_manager.h"
+#include "playtest/player/player.h"
 #include "support/test_game.h"
 
 namespace perch::bench {
@@ -13,14 +13,15 @@ namespace {
 
 using Measure = void (*)(benchmark::State&, const std::function<void()>&);
 
-// Plays up to a screen of the main scene, with every fruit on the tree.
+// Plays until a screen of the main scene is at rest, with every fruit on the tree.
 void GoTo(TestGame& game, ScreenPosition screen) {
   game.SetAge(5);
   game.Start();
-  game.RunFor(3);
+  playtest::Player player;
+  player.Settle();
   Find<BirdFeeder>()->GrowAllFruits();
-  if (screen != ScreenPosition::Default) Find<GameViewManager>()->Move(screen);
-  game.RunFor(8);
+  player.GoTo(screen);
+  game.RunFor(2);
 }
 
 void MainScene(benchmark::State& state, ScreenPosition screen, Measure measure) {
@@ -37,9 +38,7 @@ void Scribbling(benchmark::State& state, Measure measure) {
   game.RunFor(2);
   const Vec2 centre{270, 630};
   Input::Press(0, centre);
-  measure(state, [&] {
-    Input::Move(0, centre + 200.0f * glm::sin(Vec2(11, 7) * Time::Now()));
-  });
+  measure(state, [&] { Input::Move(0, centre + 200.0f * glm::sin(Vec2(11, 7) * Time::Now())); });
 }
 
 // Any other scene, as it is when opened by name on the fifth day.
@@ -55,7 +54,8 @@ void OtherScene(benchmark::State& state, const char* name, Measure measure) {
 
 // Each scene is measured twice: its steps alone, and its steps with their frames.
 void Register(const std::string& scene, auto run, auto... arguments) {
-  const std::pair<const char*, Measure> kinds[] = {{"Step/", MeasureSteps}, {"Frame/", MeasureFrames}};
+  const std::pair<const char*, Measure> kinds[] = {{"Step/", MeasureSteps},
+                                                   {"Frame/", MeasureFrames}};
   for (const auto& [kind, measure] : kinds) {
     benchmark::RegisterBenchmark((kind + scene).c_str(), run, arguments..., measure)
         ->Iterations(240)
