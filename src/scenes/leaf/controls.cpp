@@ -50,8 +50,8 @@ Arrow AddArrow(SceneObject& root, bool left) {
   const float outwards = left ? -1 : 1;
   Button& button = ui::AddButton(
       root, left ? "Left Arrow" : "Right Arrow",
-      {.at = {-60 * outwards, -34}, .size = {150, 300}, .anchors = left ? ui::LEFT : ui::RIGHT});
-  UiImage& picture = ui::AddImage(*button.Face(), "Arrow", {.size = {88, 106}}, "controls/arrow");
+      {.at = {-76 * outwards, -34}, .size = {180, 300}, .anchors = left ? ui::LEFT : ui::RIGHT});
+  UiImage& picture = ui::AddImage(*button.Face(), "Arrow", {.size = {132, 159}}, "controls/arrow");
   picture.Object().SetLocalScale({outwards, 1, 1});
   auto& group = button.Object().Add<CanvasGroup>(0.f);
   group.SetTouchable(false);
@@ -72,8 +72,8 @@ void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
   gallery.Control.EventClick.Subscribe(core, &SceneCore::LoadArtGallery);
 
   auto& alerts =
-      root.Add<AlertHandler>(std::vector{AddBadge(left.Control, AlertType::LeftArrow, {6, 84}),
-                                         AddBadge(right.Control, AlertType::RightArrow, {-6, 84}),
+      root.Add<AlertHandler>(std::vector{AddBadge(left.Control, AlertType::LeftArrow, {6, 108}),
+                                         AddBadge(right.Control, AlertType::RightArrow, {-6, 108}),
                                          AddBadge(garden.Control, AlertType::Garden, {56, 44}),
                                          AddBadge(poetry.Control, AlertType::Poetry, {56, 44}),
                                          AddBadge(gallery.Control, AlertType::Gallery, {-56, 44})});
