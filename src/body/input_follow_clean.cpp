@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
+#include "pond/theremin.h"
 
 namespace perch {
 namespace {
@@ -18,13 +19,10 @@ constexpr float MIN_TIME_SCALE = 0.8f;
 
 void InputFollowClean::Awake() {
   _camera = BirdCore::Get().GetCameraCore().GetCamera();
-  // WIRE(pond): _waterfall = Object().Root().GetInChildren<Theremin>(true);
+  _waterfall = Object().Root().GetInChildren<Theremin>(true);
 }
 
-bool InputFollowClean::WaterfallIsPlayed() const {
-  // WIRE(pond): return _waterfall && _waterfall->OnWaterfall;
-  return false;
-}
+bool InputFollowClean::WaterfallIsPlayed() const { return _waterfall && _waterfall->OnWaterfall; }
 
 void InputFollowClean::Update() {
   const bool played = WaterfallIsPlayed();

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "mind/bird_brain.h"
 #include "mind/memory_save_load.h"
+#include "pond/waterfall_audio_core.h"
 #include "screens/text_colour_manager.h"
 #include "screens/widgets/drawing_icons.h"
 #include "speech/bird_dialogue.h"
@@ -84,10 +85,9 @@ Promise<> GameViewManager::MoveCamera(Vec3 position, ScreenPosition endScreen) {
   ShowCornerButtons(false);
   AnimateArrow(_left, true);
   AnimateArrow(_right, true);
-  // WIRE(pond): _parts.WaterfallAudio->ToggleEnabled(toWaterfall);
+  _parts.WaterfallAudio->ToggleEnabled(toWaterfall);
   if (!_birdIsDead) {
     _textColourManager->ScreenPositionChanged(endScreen);
-    // WIRE(pond): _parts.Gardener->SetInputsAllowed(false);
   }
 
   _readingPoem = false;
@@ -127,11 +127,8 @@ void GameViewManager::LayoutChanged(bool firstTime) {
     _positionManager->SetBirdPosition(screen, firstTime).Succeeded();
     _birdDialogue->ToggleBirdInverted(screen == ScreenPosition::Right);
   }
-  if (screen == ScreenPosition::Left) {
-    // WIRE(pond): _parts.Gardener->SetInputsAllowed(true);
-  } else if (const auto& blocker = _parts.WaterfallSceneTransitionBlocker) {
-    blocker->SetActive(false);
-  }
+  const auto& blocker = _parts.WaterfallSceneTransitionBlocker;
+  if (blocker && screen != ScreenPosition::Left) blocker->SetActive(false);
   for (const auto other : {ScreenPosition::Left, ScreenPosition::Default, ScreenPosition::Right}) {
     if (other != screen) GroupOf(other)->SetActive(false);
   }
@@ -178,7 +175,7 @@ Promise<> GameViewManager::FlyToBranch(bool frontBranch) {
 
 void GameViewManager::BirdShockedExpression(float seconds) {
   if (_birdIsDead) return;
-  // WIRE(pond): _parts.WaterfallAudio->StopSinging();
+  _parts.WaterfallAudio->StopSinging();
   _birdDialogue->ShockExpression(seconds);
 }
 
@@ -194,8 +191,6 @@ void GameViewManager::ForceClearText() {
   if (_birdDialogue) _birdDialogue->ForceClearImmediate();
 }
 
-void GameViewManager::OtherSceneLoaded() {
-  // WIRE(pond): _parts.WaterfallAudio->ToggleEnabled(false);
-}
+void GameViewManager::OtherSceneLoaded() { _parts.WaterfallAudio->ToggleEnabled(false); }
 
 }  // namespace perch

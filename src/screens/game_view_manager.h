@@ -18,7 +18,6 @@ class MainUIAudio;
 class TextColourManager;
 class UiImage;
 class WaterfallAudioCore;
-class WaterfallShrubGardener;
 
 // Moves between the main scene's three screens: the waterfall on the left, the branch, and the
 // weather on the right. It pans the camera, carries the bird's words along, and shows the side
@@ -43,7 +42,6 @@ public:
     Ref<UiImage> LeftArrowGraphic;
     Ref<ButtonFadeIn> PauseButton, GardenButton, PoetryButton, ArtGalleryButton;
     Ref<AlertHandler> Alerts;
-    Ref<WaterfallShrubGardener> Gardener;
     Ref<WaterfallAudioCore> WaterfallAudio;
     Ref<MainUIAudio> Audio;
   };

@@ -25,6 +25,8 @@
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/leaf_colour_handler.h"
 #include "pond/screen_vertical_wipe.h"
+#include "pond/theremin.h"
+#include "pond/waterfall_audio_core.h"
 #include "screens/game_view_manager.h"
 #include "services/notifications.h"
 
@@ -45,8 +47,7 @@ void SceneCore::Awake() {
   _parts.UiCanvas->Alpha = 0;
   Notifications::ClearDeliveredNotifications();
   ListenToDrawingButtons();
-  // WIRE(pond): _parts.WaterfallAudio->EventBirdStartedSinging.Subscribe(*this,
-  // &SceneCore::BirdStartedSinging);
+  _parts.WaterfallAudio->EventBirdStartedSinging.Subscribe(*this, &SceneCore::BirdStartedSinging);
 }
 
 void SceneCore::Init(bool firstLoad) {
@@ -57,8 +58,7 @@ void SceneCore::Init(bool firstLoad) {
   const bool dead = MemorySaveLoad::BirdIsDead();
   _parts.View->Init(dead ? nullptr : _parts.Brain.Get());
 
-  // WIRE(pond): if (!dead || memory.SeenGarden) _parts.ShrubGardener->Init();
-  // WIRE(pond): _parts.WaterfallAudio->Init(memory);
+  _parts.WaterfallAudio->Init(memory);
   _parts.Seasons->Init(core, memory.AgeStage(), dead);
   if (dead) {
     InitEmptyBranch();
@@ -69,7 +69,7 @@ void SceneCore::Init(bool firstLoad) {
 
   // WIRE(modes): with an ExhibitionMode in the scene, set _exhibitionMode and Init it instead.
   _parts.Leaves->Init(memory);
-  // WIRE(pond): _parts.Instrument->Init(memory);
+  _parts.Instrument->Init(memory);
   if (!dead) _parts.Movement->Init();
 
   _parts.View->ForceClearText();

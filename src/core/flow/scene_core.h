@@ -24,7 +24,6 @@ class SeasonalSounds;
 class Theremin;
 class UiImage;
 class WaterfallAudioCore;
-class WaterfallShrubGardener;
 
 // The controller of the main scene. It brings the scene up in a fixed order, for a living bird or a
 // dead one, and owns drawing mode, the ways out to the other rooms and the egg's end of a life.
@@ -41,7 +40,6 @@ public:
     Ref<CanvasGroup> UiCanvas;
     Ref<UiImage> FadeOutCompletely;
     Ref<LeafColourHandler> Leaves;
-    Ref<WaterfallShrubGardener> ShrubGardener;
     Ref<WaterfallAudioCore> WaterfallAudio;
     Ref<Theremin> Instrument;
     Ref<MainUIAudio> Audio;

@@ -12,6 +12,8 @@
 #include "engine/ui/ui.h"
 #include "mind/bird_brain.h"
 #include "pond/screen_vertical_wipe.h"
+#include "pond/theremin.h"
+#include "pond/waterfall_audio_core.h"
 #include "scenes/leaf/leaf.h"
 #include "scenes/shared/corner_button.h"
 #include "scenes/shared/wipes.h"
@@ -91,6 +93,7 @@ void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
              .PoetryButton = poetry.Fader,
              .ArtGalleryButton = gallery.Fader,
              .Alerts = alerts,
+             .WaterfallAudio = leaf.WaterfallAudio,
              .Audio = leaf.Audio});
 }
 
@@ -174,6 +177,8 @@ void BuildControls(Leaf& leaf) {
              .UiCanvas = leaf.Controls,
              .FadeOutCompletely = AddLastLight(leaf.Root),
              .Leaves = leaf.Kit.Colours(),
+             .WaterfallAudio = leaf.WaterfallAudio,
+             .Instrument = leaf.Instrument,
              .Audio = leaf.Audio,
              .Seasons = core.Object().Add<SeasonalSounds>(leaf.LeafSounds),
              .CameraHolder = leaf.CameraHolder,

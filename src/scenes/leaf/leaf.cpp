@@ -23,6 +23,7 @@ void BuildLeafWith(SceneObject& root, void (*piece)(Leaf&)) {
   BuildSky(leaf);
   BuildWeather(leaf);
   BuildBird(leaf);
+  BuildPond(leaf);
   BuildMenus(leaf);
   BuildBrain(leaf);
   BuildDrawing(leaf);

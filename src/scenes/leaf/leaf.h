@@ -20,6 +20,8 @@ class MainUIAudio;
 class Moon;
 class PauseMenu;
 class Sky;
+class Theremin;
+class WaterfallAudioCore;
 
 // The main scene while it is being built. Each piece's builder adds its objects, and leaves here
 // the components that later builders need; those pointers are null until then.
@@ -55,6 +57,10 @@ struct Leaf {
   BirdPositionManager* BirdPositions = nullptr;
   SceneObject* EggHolder = nullptr;
 
+  // Pond.
+  WaterfallAudioCore* WaterfallAudio = nullptr;
+  Theremin* Instrument = nullptr;
+
   // Menus. The capture page is a sheet with room for buttons from y = 640 down to -640.
   perch::PauseMenu* PauseMenu = nullptr;
   ButtonFadeIn* PauseButton = nullptr;
@@ -85,6 +91,7 @@ void BuildWaterfall(Leaf& leaf);
 void BuildSky(Leaf& leaf);
 void BuildWeather(Leaf& leaf);
 void BuildBird(Leaf& leaf);
+void BuildPond(Leaf& leaf);
 void BuildMenus(Leaf& leaf);
 void BuildBrain(Leaf& leaf);
 void BuildDrawing(Leaf& leaf);
