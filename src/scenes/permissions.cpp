@@ -13,7 +13,8 @@ GenericButton& AddAnswer(SceneObject& buttons, const std::string& key, int index
   SceneObject& face =
       ui::AddImage(button, "Face", {.anchors = ui::FILL}, yes ? "menu/button-green" : "menu/button")
           .Object();
-  AddLocalisedLabel(face, key, {.anchors = ui::FILL}, {.size = 60}, yes ? paper::CREAM : paper::INK);
+  AddLocalisedLabel(face, key, {.anchors = ui::FILL}, {.size = 60},
+                    yes ? paper::CREAM : paper::INK);
   return button.Add<GenericButton>({.index = index}, face);
 }
 
@@ -34,7 +35,7 @@ void BuildPermissions(SceneObject& scene) {
   SceneObject& buttons = ui::AddBox(everything.Object(), "Buttons", {});
 
   canvas.Add<PermissionsScene>({.background = background,
-                                .fadedInColour = Rgb(0x17474a),
+                                .fadedInColour = Rgb(0x0e272f),
                                 .everything = everything,
                                 .header = header.SetActive(false),
                                 .message = message.SetActive(false).Add<TextEffectsPlayer>(),

@@ -106,10 +106,10 @@ void BuildDeadTrails(SceneObject& trails) {
   for (int i = 0; i < 3; ++i) {
     SceneObject& light = trails.AddChild("Light", at(-400, 620 + 90.f * i));
     light.Add<TrailRenderer>({.sortingOrder = stage::order::EFFECTS,
-                              .time = 2.6f,
+                              .time = 3.4f,
                               .minVertexDistance = 0.02f,
-                              .startWidth = 0.035f - 0.008f * i,
-                              .startColor = Rgb(0xfff2b8, 0.9f),
+                              .startWidth = 0.06f - 0.015f * i,
+                              .startColor = Rgb(0xf0a04a, 0.9f),
                               .endColor = Rgb(0xffd978, 0),
                               .softness = 0.6f});
     light.Add<ParticleSystem>({.sprites = {"bird/sparkle"},

@@ -88,26 +88,28 @@ Clouds& AddClouds(Leaf& leaf, SceneObject& weather) {
     const char* sprite;
     float y;
     float speed;
+    int order;
     CloudSettings day, night;
   };
   const CloudSettings farByDay{Rgb(0xdcefec), Rgb(0xa2ced4), Rgb(0xffffff)};
   const CloudSettings farByNight{Rgb(0x4a5c94), Rgb(0x2c4074), Rgb(0x7080b4)};
-  const Layer layers[] = {{"weather/sheet-high", 1.85f, 0.0018f, farByDay, farByNight},
-                          {"weather/sheet-low", 1.2f, 0.0026f, farByDay, farByNight},
-                          {"weather/sheet-middle",
-                           0.92f,
-                           0.004f,
-                           {Rgb(0xffffff), Rgb(0xd8e8dc), Rgb(0xffffff)},
-                           {Rgb(0xb4b8d4), Rgb(0x4c6498), Rgb(0xd0d2e4)}}};
+  const Layer layers[] = {
+      {"weather/sheet-high", 1.85f, 0.0018f, stage::order::MOON - 1, farByDay, farByNight},
+      {"weather/sheet-low", 1.2f, 0.0026f, stage::order::MOON - 1, farByDay, farByNight},
+      {"weather/sheet-middle",
+       0.92f,
+       0.004f,
+       stage::order::CLOUDS,
+       {Rgb(0xffffff), Rgb(0xd8e8dc), Rgb(0xffffff)},
+       {Rgb(0xb4b8d4), Rgb(0x4c6498), Rgb(0xd0d2e4)}}};
 
   SceneObject& parent = AddFrame(leaf, "Cloud Sheets", stage::FAR_Z).SetActive(false);
   Clouds::Settings settings;
-  int order = stage::order::CLOUDS;
   for (const Layer& layer : layers) {
     const MaterialPtr material = Material::Create("Cloud");
     material->SetColor("_Color", {1, 1, 1, 0});
     SceneObject& sheet = parent.AddChild("Sheet", {0, layer.y, 0});
-    sheet.Add<SpriteRenderer>(layer.sprite, material, order++);
+    sheet.Add<SpriteRenderer>(layer.sprite, material, layer.order);
     sheet.Add<CloudScroll>(layer.speed);
     settings.sheets.push_back({material, layer.day, layer.night});
   }
