@@ -1,0 +1,25 @@
+#include "prototypes/sound/mix_tests.h"
+
+#include "audio/audio_core.h"
+#include "core/bird_core.h"
+#include "pond/theremin.h"
+
+namespace perch {
+
+WaterfallTest::WaterfallTest(Theremin& theremin) : _theremin(theremin) {}
+
+void WaterfallTest::Play(int age) { _theremin->ForceAgeUpdate(age); }
+
+// Both wait until the rest of the scene has had its say about the mix.
+Routine WaterfallTest::SetMix() {
+  co_await Frames(3);
+  BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::Left);
+  Play(0);
+}
+
+Routine SingingTestScene::SetMix() {
+  co_await Frames(5);
+  BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::PoemReading);
+}
+
+}  // namespace perch
