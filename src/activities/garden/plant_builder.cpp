@@ -64,8 +64,8 @@ void AddMusic(SceneObject& plant, std::vector<TapSway*> leaves, std::string_view
 void MakePortable(SceneObject& plant, SceneObject& parts) {
   plant.Add<BoxCollider>(Vec3(1.2f, 1.5f, 0.2f), Vec3(0, 0.4f, 0));
 
-  SceneObject& disc = plant.AddChild("Disc", {0, 0.35f, -0.05f});
-  disc.Add<MeshRenderer>(Mesh::Quad(Vec2(1.9f)), Material::Create("ShrubDisc"));
+  SceneObject& disc = plant.AddChild("Disc", {0, 0.3f, -0.05f});
+  disc.Add<MeshRenderer>(Mesh::Quad(Vec2(1.7f)), Material::Create("ShrubDisc"));
   disc.SetActive(false);
 
   SceneObject& soil = parts.AddChild("Soil", {0, 0, -LAYER_DEPTH * parts.ChildCount()});

@@ -19,7 +19,7 @@ Seed ReadSeed(const Data& row) {
           .ShrubyBabyTemplate = stage("young", PlantForm::Portable),
           .OptionalMidPlantTemplate = stage("mid", PlantForm::Rooted),
           .PlantTemplate = stage("grown", PlantForm::Rooted),
-          .MidPlantScale = row["mid"]["scale"].AsFloat(1),
+          .MidPlantScale = row["midScale"].AsFloat(1),
           .ShrubBabyOffset = row["young"]["offset"].AsVec3(),
           .MidPlantOffset = row["mid"]["offset"].AsVec3(),
           .PlantOffset = row["grown"]["offset"].AsVec3(),
