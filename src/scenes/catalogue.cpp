@@ -3,6 +3,7 @@
 #include "core/bird_core.h"
 #include "core/flow/demo_manager.h"
 #include "engine/scene/world.h"
+#include "scenes/garden/garden.h"
 #include "scenes/interludes.h"
 #include "scenes/leaf/leaf.h"
 #include "scenes/shared/core_templates.h"
@@ -18,6 +19,10 @@ void RegisterScenes() {
 
   world.RegisterScene(DemoManager::LOADER_SCENE, BuildLoader);
   world.RegisterScene(DemoManager::MAIN_SCENE, BuildLeaf);
+  world.RegisterScene(DemoManager::GARDEN_SCENE, [](SceneObject& scene) { BuildGarden(scene); });
+  world.RegisterScene(DemoManager::SECRET_GARDEN_SCENE, [](SceneObject& scene) {
+    BuildGarden(scene, {.ignoreRegrowth = true, .secret = true});
+  });
   world.RegisterScene(DemoManager::CREDITS_SCENE, BuildCredits);
   world.RegisterScene(DemoManager::PERMISSIONS_SCENE, BuildPermissions);
 }

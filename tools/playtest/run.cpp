@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include "activities/garden/garden_save_load.h"
 #include "core/save/prefs_codec.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_load.h"
@@ -47,8 +48,8 @@ Holdings Holdings::Read() {
   Holdings held{.Age = MemorySaveLoad::GetAge(),
                 .Drawings = PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS),
                 .Poems = SaveLoad::GetCompletedPoems(),
+                .Plants = GardenSaveLoad::GetPlantedShrubs(),
                 .EarlierBirds = SaveLoad::GetOldBirdNames()};
-  // WIRE(garden): held.Plants gets the seed id of every planted shrub.
   return held;
 }
 

@@ -66,8 +66,10 @@ Routine GardenScene::Open() {
 
 void GardenScene::SetUpSpeech() {
   BirdDialogue& speech = *Find<BirdDialogue>();
-  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBoldText()), true);
-  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBirdText()), false);
+  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBoldText()),
+                                     true);
+  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBirdText()),
+                                     false);
   Find<TextColourManager>()->ScreenPositionChanged(ScreenPosition::Garden);
   if (!_birdIsDead) _parts.Talking->InitSpeech(speech);
 }
@@ -80,7 +82,7 @@ void GardenScene::InitialiseConvo() {
 
 int GardenScene::GetBirdAge() {
   const auto& memory = BirdCore::Get().Memory;
-  return memory ? memory->Age : MemorySaveLoad::GetAge();
+  return memory ? memory->DaysOld : MemorySaveLoad::GetAge();
 }
 
 Promise<> GardenScene::PlantNextShrub(bool first) {
@@ -164,6 +166,9 @@ void GardenScene::LoadMainSceneFromSecretGarden() { Leave(true); }
 Routine GardenScene::Leave(bool secret) {
   if (std::exchange(_loadingScene, true)) co_return;
   if (!secret) BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::Transitioning);
+  // The bird may still be admiring the full garden.
+  _dialogueRunner->OnRestart();
+  Find<BirdDialogue>()->ClearUI();
   tween::Fade(*this, _parts.AllFade, 0, 0.5f).SetEase(Ease::InOutQuad);
   co_await _parts.ScreenWipe.WipeIn(false);
   DemoManager& manager = *Find<DemoManager>();

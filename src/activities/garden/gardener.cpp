@@ -72,8 +72,10 @@ void Gardener::SetPlanting(bool planting) {
   _planting = planting;
   if (_activeDiscMat) _activeDiscMat->SetFloat("_Fade", planting ? 1 : DIM_DISC);
   if (planting && _activeShrub && !_activeShrub->Get<SlowSineRotate>()) {
-    _activeShrub->Add<SlowSineRotate>(
-        {.ease = Ease::InOutQuart, .moveSpeed = 0.5f, .offset1 = {0, 0, 5}, .offset2 = {0, 0, -0.5f}});
+    _activeShrub->Add<SlowSineRotate>({.ease = Ease::InOutQuart,
+                                       .moveSpeed = 0.5f,
+                                       .offset1 = {0, 0, 5},
+                                       .offset2 = {0, 0, -0.5f}});
   }
 }
 
@@ -146,11 +148,11 @@ void Gardener::PlantingComplete() {
 
   // Whoever waits may ask for the next shrub at once.
   const Promise<PlantedShrub> planted = _plantingPromise;
-  planted.Resolve({.SeedId = _activeSeed->Id,
-                   .Shrub = std::exchange(_activeShrub, {}),
-                   .Hole = hole.HoleId,
-                   .Birthday = MemorySaveLoad::GetAge(),
-                   .Seed = _activeSeed});
+  planted.Resolve(PlantedShrub{.SeedId = _activeSeed->Id,
+                               .Shrub = std::exchange(_activeShrub, {}),
+                               .Hole = hole.HoleId,
+                               .Birthday = MemorySaveLoad::GetAge(),
+                               .Seed = _activeSeed});
 }
 
 SeedHole* Gardener::GetSeedHole(std::string_view id) {

@@ -44,8 +44,8 @@ CanvasGroup& AddTutorial(SceneObject& root) {
   CanvasGroup& tutorial = ui::AddGroup(root, "Tutorial");
   tutorial.Alpha = 0;
   for (const bool left : {true, false}) {
-    SceneObject& edge =
-        ui::AddBox(tutorial.Object(), "Edge", {.at = {0, 130}, .anchors = left ? ui::LEFT : ui::RIGHT});
+    SceneObject& edge = ui::AddBox(tutorial.Object(), "Edge",
+                                   {.at = {0, 130}, .anchors = left ? ui::LEFT : ui::RIGHT});
     edge.SetLocalScale({left ? 1 : -1, 1, 1});
     ui::AddImage(edge, "Glow", {.pivot = {0, 0.5f}}, "garden-sky/edge");
     SceneObject& hand = ui::AddImage(edge, "Hand", {.at = {125, -70}}, "garden-sky/hand").Object();
@@ -55,13 +55,15 @@ CanvasGroup& AddTutorial(SceneObject& root) {
 }
 
 Controls AddControls(SceneObject& scene) {
-  CanvasGroup& all = ui::AddGroup(ui::AddCanvas(scene, "Controls", {.sortingOrder = 20}).Object(), "All");
+  CanvasGroup& all =
+      ui::AddGroup(ui::AddCanvas(scene, "Controls", {.sortingOrder = 20}).Object(), "All");
   all.Alpha = 0;
   SceneObject& root = all.Object();
   CanvasGroup& tutorial = AddTutorial(root);
 
-  Button& done = ui::AddButton(
-      root, "Plant", {.at = {0, 136}, .size = Speech::OPTION_SIZE, .anchors = ui::BOTTOM}, "speech/option");
+  Button& done = ui::AddButton(root, "Plant",
+                               {.at = {0, 136}, .size = Speech::OPTION_SIZE, .anchors = ui::BOTTOM},
+                               "speech/option");
   done.Object().Add<CanvasGroup>(0.f).SetTouchable(false);
   TextLabel& label = ui::AddLabel(*done.Face(), "Text", {.anchors = ui::FILL}, "",
                                   Speech::OPTION_STYLE, Assets::GetPaint("paper", "ink").Top);
@@ -110,19 +112,21 @@ GardenScene& BuildGarden(SceneObject& scene, const GardenOptions& options) {
   AddVisitors(scene, forShow ? showpieces.size() : GardenSaveLoad::GetPlantedShrubs().size());
   const Bird bird = AddPerchedBird(scene, kit);
   kit.ApplySeason();
+  scene.AddChild("Leaf Sounds").Add<LeafSounds>(kit.Leaves());
 
   const Controls controls = AddControls(scene);
   SceneObject& logic = scene.AddChild("Visit");
   auto& convo = logic.Add<GardenSceneConvo>();
   auto& audio = logic.Add<GardenUIAudio>();
-  auto& gardener = scene.AddChild("Gardener").Add<Gardener>(
-      {.plantEffect = BuildPuff,
-       .sparklesEffect = BuildSparkles,
-       .lineBurst = BuildLineBurst,
-       .material = plantMaterial,
-       .sortingOrder = order::CARRIED},
-      Gardener::Parts{grounds.Hills, grounds.Holes, controls.Done, controls.DoneLabel, convo, audio,
-                      kit.Tapper()});
+  auto& gardener =
+      scene.AddChild("Gardener")
+          .Add<Gardener>({.plantEffect = BuildPuff,
+                          .sparklesEffect = BuildSparkles,
+                          .lineBurst = BuildLineBurst,
+                          .material = plantMaterial,
+                          .sortingOrder = order::CARRIED},
+                         Gardener::Parts{grounds.Hills, grounds.Holes, controls.Done,
+                                         controls.DoneLabel, convo, audio, kit.Tapper()});
   auto& arranger = scene.AddChild("Plants").Add<FlowerArranger>(
       {.material = plantMaterial, .sortingOrder = order::LAND, .showpieces = showpieces}, gardener,
       kit.Tapper());
@@ -130,18 +134,22 @@ GardenScene& BuildGarden(SceneObject& scene, const GardenOptions& options) {
   auto& grower = logic.Add<PlantNeighbourGrower>(std::move(grounds.WildPlants));
   ScreenVerticalWipe& wipe = AddVerticalWipe(scene);
   // It comes last, so that all that it sets going is awake.
-  auto& visit = scene.AddChild("Garden Scene").Add<GardenScene>(
-      {.ignoreRegrowth = options.ignoreRegrowth,
-       .ignoreIntro = options.ignoreIntro,
-       .trailerSeed = SeedManager::GetSeed("GardenSunflower")},
-      GardenScene::Parts{*bird.Holder, bird.Behaviour, bird.Movement, bird.Talking, wipe,
-                         controls.All, convo, gardener, arranger, layout, grower});
+  auto& visit =
+      scene.AddChild("Garden Scene")
+          .Add<GardenScene>(
+              {.ignoreRegrowth = options.ignoreRegrowth,
+               .ignoreIntro = options.ignoreIntro,
+               .trailerSeed = SeedManager::GetSeed("GardenSunflower")},
+              GardenScene::Parts{*bird.Holder, bird.Behaviour, bird.Movement, bird.Talking, wipe,
+                                 controls.All, convo, gardener, arranger, layout, grower});
 
   controls.Done.EventClick.Subscribe(gardener, &Gardener::PlantingComplete);
-  controls.Done.EventDown.Subscribe(gardener, [&gardener](auto&&...) { gardener.PlantingOptionHover(); });
+  controls.Done.EventPointerEnter.Subscribe(gardener,
+                                            [&gardener](Vec2) { gardener.PlantingOptionHover(); });
   controls.Back.Control.EventClick.Subscribe(audio, &GardenUIAudio::BackButton);
   controls.Back.Control.EventClick.Subscribe(
-      visit, options.secret ? &GardenScene::LoadMainSceneFromSecretGarden : &GardenScene::LoadMainScene);
+      visit,
+      options.secret ? &GardenScene::LoadMainSceneFromSecretGarden : &GardenScene::LoadMainScene);
   if (options.secret) tween::Delay(layout, 1, [&layout] { layout.ToggleBackButton(true); });
   return visit;
 }

@@ -41,6 +41,7 @@ public:
   void ApplySeason();
 
   LeafColourHandler& Colours() const { return _colours; }
+  LeavesTapper& Tapper() const { return _tapper; }
   const std::vector<Ref<TapSway>>& Leaves() const { return _leaves; }
 
 private:
