@@ -5,7 +5,7 @@ uniform float _TintStrength;
 
 void main() {
   // A pad is seen at a low angle, at which the usual level of detail would blur it.
-  vec4 drawn = gl_FrontFacing ? texture(_UnderTex, uv, -1.0) : texture(_MainTex, uv, -1.0);
+  vec4 drawn = gl_FrontFacing ? texture(_MainTex, uv, -1.0) : texture(_UnderTex, uv, -1.0);
   drawn.rgb = mix(drawn.rgb, min(drawn.rgb * 1.4, drawn.a), Grain() * 0.6);
   drawn = Moonlit(drawn);
   // The ink line stays dark.

@@ -34,6 +34,7 @@ void LilipadBloom::LateUpdate() {
   _parts.Body->SetLocalPosition({0, 0.02f * std::sin(swell) - 0.05f * _dip.Value, 0})
       .SetLocalEuler({0, 0, rock})
       .SetLocalScale(1 - 0.07f * _dip.Value);
+  _parts.Shade->SetLocalScale(glm::mix(Vec3(0.8f, 1, 0.55f), Vec3(1), _grown.Value));
 
   const float breath = 1 + 0.07f * std::sin(swell * 3);
   const float spread = glm::mix(0.16f, breath, _spread.Value);

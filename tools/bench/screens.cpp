@@ -1,3 +1,4 @@
+#include "audio/bird_song.h"
 #include "bench/measure.h"
 #include "body/bird_feeder.h"
 #include "core/bird_core.h"
@@ -6,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "playtest/player/player.h"
+#include "pond/lilipad_simple.h"
 #include "support/test_game.h"
 
 namespace perch::bench {
@@ -41,6 +43,18 @@ void Scribbling(benchmark::State& state, Measure measure) {
   measure(state, [&] { Input::Move(0, centre + 200.0f * glm::sin(Vec2(11, 7) * Time::Now())); });
 }
 
+// Every pad plays, a finger drops dots all over the water, and the bird sings.
+void BusyPond(benchmark::State& state, Measure measure) {
+  TestGame game({.draws = true});
+  GoTo(game, ScreenPosition::Left);
+  for (LilipadSimple* pad : FindAll<LilipadSimple>()) pad->Open();
+  Find<BirdSong>()->StartSinging(true, true, false, false);
+  const auto stir = [] { Input::Move(0, Vec2(270 + 160 * std::sin(Time::Now() * 3), 240)); };
+  Input::Press(0, {270, 240});
+  playtest::Hand().Trace([](float t) { return Vec2(270 + 160 * std::sin(t * 12), 240); }, 4);
+  measure(state, stir);
+}
+
 // Any other scene, as it is when opened by name on the fifth day.
 void OtherScene(benchmark::State& state, const char* name, Measure measure) {
   TestGame game({.draws = true});
@@ -67,6 +81,7 @@ void Register(const std::string& scene, auto run, auto... arguments) {
 
 [[maybe_unused]] const bool REGISTERED = [] {
   Register("Waterfall", MainScene, ScreenPosition::Left);
+  Register("BusyPond", BusyPond);
   Register("Branch", MainScene, ScreenPosition::Default);
   Register("Weather", MainScene, ScreenPosition::Right);
   Register("Drawing", Scribbling);

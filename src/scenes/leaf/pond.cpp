@@ -20,12 +20,11 @@ namespace {
 constexpr float SEED_Z = stage::OnWater({360, 962}).z;
 constexpr float SEED_HEIGHT = stage::At(stage::WATERFALL_X, {360, 720}, SEED_Z).y;
 
-// The open water, from the rocks to the camera.
-void AddWater(SceneObject& parent) {
-  const float far = stage::OnWater({360, 925}).z;
-  const Vec3 size(7, 0.2f, stage::CAMERA_DISTANCE - far);
-  SceneObject& water =
-      parent.AddChild("Water", {stage::WATERFALL_X, stage::WATER_Y - size.y / 2, far + size.z / 2});
+// A stretch of water of that width, from a pixel of the picture to the camera.
+void AddWater(SceneObject& parent, Vec2 farEdge, float width) {
+  const Vec3 far = stage::OnWater(farEdge);
+  const Vec3 size(width, 0.2f, stage::CAMERA_DISTANCE - far.z);
+  SceneObject& water = parent.AddChild("Water", far + Vec3(0, -size.y, size.z) / 2.f);
   water.Tag = pond_touch::WATER_TAG;
   water.Add<BoxCollider>(size);
 }
@@ -42,7 +41,9 @@ void BuildPond(Leaf& leaf) {
   // What lies on the water is put away with its screen. What sounds or keeps time is always there.
   SceneObject& shown = leaf.LeftGroup.AddChild("Pond");
   SceneObject& toys = leaf.Root.AddChild("Pond Toys");
-  AddWater(shown);
+  AddWater(shown, {360, 952}, 7);
+  // The inlet between the rocks, at the foot of the falls.
+  AddWater(shown, {410, 908}, 2.3f);
 
   auto& ripples = shown.AddChild("Ripples").Add<WaterRipples>(
       {.waterRipple = pond::Ripple(leaf.Kit), .thinSprite = "pond/ripple-thin"});

@@ -12,7 +12,7 @@
 namespace perch::pond {
 namespace {
 
-constexpr int DOT_ORDER = stage::order::POND_TOYS + 40;
+constexpr int DOT_ORDER = stage::order::OVERHANG + 5;
 constexpr int ON_FALLS_ORDER = stage::order::POND_TOYS - 10;
 constexpr int EFFECTS = stage::order::EFFECTS;
 constexpr uint32_t GOLD = 0xffd860;
@@ -134,7 +134,7 @@ Template RisingSeed() {
   material->SetFloat("_WaterLevel", stage::WATER_Y);
   return [material](SceneObject& seed) {
     seed.SetLocalEuler(stage::FACING).SetLocalScale(1.8f);
-    SceneObject& glory = seed.AddChild("Glory").SetLocalScale(0.f);
+    SceneObject& glory = seed.AddChild("Glory", {0, 0.04f, 0}).SetLocalScale(0.f);
     glory.Add<SpriteRenderer>("pond/glory", material, EFFECTS + 1);
     tween::Scale(glory, glory, 1.f, 3).SetEase(Ease::InOutSine);
     tween::Value(glory, 0, -360, 24, [&glory](float turn) {

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int FLOATING_ORDER = stage::order::POND_SURFACE + 10;
 constexpr int PAD_ORDER = stage::order::POND_TOYS;
-constexpr int LOTUS_ORDER = stage::order::POND_TOYS + 10;
+// That of the reeds, so that depth decides which stands before which.
+constexpr int LOTUS_ORDER = stage::order::OVERHANG + 1;
 constexpr int MUSICAL_PADS = 5;
 constexpr Vec2 FAR_BANK{360, 950};
 constexpr const char* SHAPES[] = {"Phone", "Tablet", "IphoneX", "Desktop"};
@@ -85,7 +86,7 @@ SceneObject& AddFlower(SceneObject& parent, Vec3 at, const Stock& stock, int ord
 SceneObject& AddLeaf(SceneObject& pad, SceneObject& body, const Stock& stock, const Plan& plan,
                      const MaterialPtr& material, float turn) {
   pad.Add<BoxCollider>(Vec3(1.8f, 0.2f, 1.8f));
-  pad.AddChild("Ring")
+  pad.AddChild("Ring").AddChild("Drawing")
       .SetLocalEuler({90, turn * 7, 0})
       .SetLocalScale(1 / DRAWN)
       .Add<SpriteRenderer>("pond/pad-ring", stock.flat, FLOATING_ORDER);
@@ -118,7 +119,7 @@ void AddMusicalPad(SceneObject& pond, const Stock& stock, const Plan& plan, size
                     });
   AddLoop(pad, Bus::Pond).Volume = 0;
   pad.Add<LilipadSimple>({.speed = index % 2 ? 32.f : -26.f});
-  pad.Add<LilipadBloom>(LilipadBloom::Parts{body, flower, notes});
+  pad.Add<LilipadBloom>(LilipadBloom::Parts{body, pad.FindChild("Ring"), flower, notes});
 }
 
 // A small pad to be spun, with a passenger who shows that it turns.
@@ -127,9 +128,7 @@ void AddSpinner(SceneObject& pond, const Stock& stock, const Plan& plan, const D
   SceneObject& leaf = AddLeaf(pad, pad, stock, plan, stock.pads.back(), row[3].AsFloat());
   pad.Get<BoxCollider>()->Size = {2.2f, 0.2f, 3};
   leaf.Add<Rigidbody>({.angularDrag = 0.5f, .gravityScale = 0}).AngularVelocity = {0, 0.4f, 0};
-  leaf.AddChild("Ladybird", {-0.5f, 0, 0})
-      .SetLocalEuler({0, 90, 0})
-      .SetLocalScale(3.4f)
+  leaf.AddChild("Ladybird", {-0.42f, 0.08f, 0}).SetLocalEuler({90, 70, 0}).SetLocalScale(4.4f)
       .Add<SpriteRenderer>("pond/ladybird", stock.flat, PAD_ORDER + 1);
   pad.Add<Lilipad>({.startRippleScale = 0.1f, .endRippleScale = 0.22f}, *stock.ripples);
 }
