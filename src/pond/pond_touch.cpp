@@ -1,5 +1,6 @@
 #include "pond/pond_touch.h"
 
+#include "body/tap_sway.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "engine/physics/physics.h"
@@ -12,7 +13,10 @@ Camera& View() { return BirdCore::Get().GetCameraCore().GetCamera(); }
 
 std::optional<RaycastHit> Hit(Vec2 screenPoint) {
   if (Pointer::IsOverUi(screenPoint)) return {};
-  return Physics::Raycast(View().ScreenPointToRay(screenPoint));
+  for (const RaycastHit& hit : Physics::RaycastAll(View().ScreenPointToRay(screenPoint))) {
+    if (!hit.Object->Get<TapSway>()) return hit;
+  }
+  return {};
 }
 
 std::optional<RaycastHit> Hit(Collider& collider, Vec2 screenPoint) {

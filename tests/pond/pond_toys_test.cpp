@@ -4,6 +4,7 @@
 #include "engine/audio/audio_recorder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/screen.h"
+#include "engine/ui/ui.h"
 #include "pond/bouncing_music_dot.h"
 #include "pond/lilipad.h"
 #include "pond/lotus.h"
@@ -153,11 +154,11 @@ TEST(PondToys, ASmallPadSpinsOnTheWayItWasThrown) {
   }
 }
 
-TEST(PondToys, NothingIsPlayedThroughThePauseMenu) {
+TEST(PondToys, NothingIsPlayedThroughTheInterface) {
   PondVisit pond(5, Taken);
-  pond.hands.PressKey(Key::Escape);
-  pond.hands.Wait(1);
-  ASSERT_EQ(Time::Scale(), 0);
+  SceneObject& canvas = ui::AddCanvas(World::Current().Persistent(), "Cover", {}).Object();
+  ui::AddButton(canvas, "Everywhere", {.anchors = ui::FILL});
+  pond.hands.Step();
   pond.hands.Press(pond.On(*pond.pads[0]));
   pond.hands.Press(WATER, 1);
   pond.hands.Press(pond.OnFalls(0.5f, 0.5f), 2);

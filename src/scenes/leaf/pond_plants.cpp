@@ -20,8 +20,8 @@ namespace {
 
 constexpr int FLOATING_ORDER = stage::order::POND_SURFACE + 10;
 constexpr int PAD_ORDER = stage::order::POND_TOYS;
-// That of the reeds, so that depth decides which stands before which.
-constexpr int LOTUS_ORDER = stage::order::OVERHANG + 1;
+// In front of the reeds.
+constexpr int LOTUS_ORDER = stage::order::OVERHANG + 2;
 constexpr int MUSICAL_PADS = 5;
 constexpr Vec2 FAR_BANK{360, 950};
 constexpr const char* SHAPES[] = {"Phone", "Tablet", "IphoneX", "Desktop"};
@@ -31,6 +31,8 @@ constexpr float DRAWN = 100 / stage::PIXELS_PER_UNIT;
 // What the plants are made of. It is prepared with the scene, so that night falls on it.
 struct Stock {
   MaterialPtr flat;
+  // The flowers keep most of their colour in the dark.
+  MaterialPtr petals = Material::Create("Sprite");
   // One for each musical pad, which flashes alone, and a last for the others.
   std::vector<MaterialPtr> pads;
   MeshPtr padMesh = PadMesh();
@@ -77,7 +79,7 @@ SceneObject& AddFlower(SceneObject& parent, Vec3 at, const Stock& stock, int ord
     flower.AddChild("Petal")
         .SetLocalEuler({0, 0, petal.x * open})
         .SetLocalScale(petal.y)
-        .Add<SpriteRenderer>("pond/petal", stock.flat, order);
+        .Add<SpriteRenderer>("pond/petal", stock.petals, order);
   }
   return flower;
 }
@@ -178,6 +180,7 @@ void BuildLotusLeaves(SceneObject& pond, const Stock& stock, const Plan& plan) {
 
 MusicElementsLoader::Settings Plants(SceneryKit& kit, WaterRipples& ripples) {
   Stock stock{.flat = kit.Flat(), .ripples = ripples};
+  kit.FollowNight(stock.petals, 0.3f);
   for (int i = 0; i <= MUSICAL_PADS; ++i) {
     const MaterialPtr& material = stock.pads.emplace_back(Material::Create("LilyPad"));
     material->SetTexture("_UnderTex", Assets::GetTexture("pond/pad-under"));
