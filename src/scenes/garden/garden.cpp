@@ -102,7 +102,7 @@ GardenScene& BuildGarden(SceneObject& scene, const GardenOptions& options) {
   SceneryKit kit(scene);
   // The flowers keep much of their colour by moonlight.
   const MaterialPtr plantMaterial = Material::Create("Sprite");
-  kit.FollowNight(plantMaterial, 0.55f);
+  kit.FollowNight(plantMaterial, 0.38f);
   Grounds grounds = AddGrounds(scene, kit, plantMaterial);
   const bool forShow = options.ignoreRegrowth;
   for (const PlantData& plant : grounds.WildPlants) {

@@ -20,7 +20,7 @@ MaterialPtr CloudPaint(SceneObject& sky, uint32_t nightTop, uint32_t nightBottom
   const MaterialPtr paint = Material::Create("Cloud");
   sky.Add<DayToNightColourFade>(paint,
                                 Fades{{"_GradientTopColor", Rgb(0xfffef6), Rgb(nightTop)},
-                                      {"_GradientBottomColor", Rgb(0xe6e8d8), Rgb(nightBottom)},
+                                      {"_GradientBottomColor", Rgb(0xd0e0dc), Rgb(nightBottom)},
                                       {"_GrainColor", Rgb(0xffffff), Rgb(nightTop)}});
   return paint;
 }
@@ -46,7 +46,7 @@ void AddSky(SceneObject& camera) {
                  {"_HorizonColor", Rgb(0xffe0a8, 0.85f), Rgb(0xe4a8b4, 0.7f)}});
   AddLayer(sky, "garden-sky/sky", air);
   AddLayer(sky, "garden-sky/stars", ShownOnlyBy(sky, false));
-  AddLayer(sky, "skies/fair-clouds", CloudPaint(sky, 0x8c8cc0, 0x586ca4), {0, 0.62f})
+  AddLayer(sky, "skies/fair-clouds", CloudPaint(sky, 0x8c8cc0, 0x586ca4), {0, 0.55f})
       .Add<CloudScroll>(0.004f);
   // The bird's words are dark here at every hour, so this cloud stays pale behind them.
   AddLayer(sky, "garden-sky/cloud", CloudPaint(sky, 0xd4d0e8, 0x8488bc));
