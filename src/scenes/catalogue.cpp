@@ -6,6 +6,7 @@
 #include "scenes/garden/garden.h"
 #include "scenes/interludes.h"
 #include "scenes/leaf/leaf.h"
+#include "scenes/rooms/rooms.h"
 #include "scenes/shared/core_templates.h"
 #include "scenes/shared/dialogue_template.h"
 
@@ -18,6 +19,8 @@ void RegisterScenes() {
   world.RegisterTemplate(BirdCore::DIALOGUE_TEMPLATE, BuildDialogue);
 
   world.RegisterScene(DemoManager::LOADER_SCENE, BuildLoader);
+  world.RegisterScene(DemoManager::ART_GALLERY_SCENE, BuildGallery);
+  world.RegisterScene(DemoManager::POETRY_SCENE, BuildPoetry);
   world.RegisterScene(DemoManager::MAIN_SCENE, BuildLeaf);
   world.RegisterScene(DemoManager::GARDEN_SCENE, [](SceneObject& scene) { BuildGarden(scene); });
   world.RegisterScene(DemoManager::SECRET_GARDEN_SCENE, [](SceneObject& scene) {

@@ -9,7 +9,6 @@ namespace {
 
 // Each reader leaves a field as it is when the table does not name it.
 void ReadInto(const Data& data, bool& value) { value = data.AsBool(value); }
-void ReadInto(const Data& data, int& value) { value = data.AsInt(value); }
 void ReadInto(const Data& data, float& value) { value = data.AsFloat(value); }
 void ReadInto(const Data& data, Vec2& value) { value = data.AsVec2(value); }
 void ReadInto(const Data& data, Vec3& value) { value = data.AsVec3(value); }
@@ -47,12 +46,6 @@ void ReadInto(const Data& data, WaterfallColliderLayout& layout) {
   ReadInto(data["Position"], layout.Position);
   ReadInto(data["Scale"], layout.Scale);
   ReadInto(data["FlowLinesScale"], layout.FlowLinesScale);
-}
-
-void ReadInto(const Data& data, ArtGalleryLayout& layout) {
-  ReadInto(data["CellSize"], layout.CellSize);
-  ReadInto(data["Spacing"], layout.Spacing);
-  ReadInto(data["TopPadding"], layout.TopPadding);
 }
 
 void ReadInto(const Data& data, BirdLayout& layout) {
@@ -133,7 +126,6 @@ CustomLayoutConfig CustomLayoutConfig::Read(const Data& table) {
   ReadInto(table["BirdWeatherLeftFootLayouts"], config.BirdWeatherLeftFootLayouts);
   ReadInto(table["WaterfallColliderLayouts"], config.WaterfallColliderLayouts);
   ReadInto(table["WaterfallTrailColliderLayouts"], config.WaterfallTrailColliderLayouts);
-  ReadInto(table["ArtGalleryLayouts"], config.ArtGalleryLayouts);
   ReadInto(table["GardenLayouts"], config.GardenLayouts);
   ReadInto(table["DefaultFeetScale"], config.DefaultFeetScale);
   ReadInto(table["LeftFeetScale"], config.LeftFeetScale);

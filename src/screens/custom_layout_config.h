@@ -49,12 +49,6 @@ struct WaterfallColliderLayout : GenericLayout {
   float FlowLinesScale = 1;
 };
 
-struct ArtGalleryLayout : GenericLayout {
-  Vec2 CellSize{0};
-  Vec2 Spacing{0};
-  int TopPadding = 0;
-};
-
 struct BirdLayout : GenericLayout {
   Vec3 Position{0};
   Vec3 Rotation{0};
@@ -111,7 +105,6 @@ struct CustomLayoutConfig {
   std::vector<BirdLayout> BirdWeatherLeftFootLayouts;
   std::vector<WaterfallColliderLayout> WaterfallColliderLayouts;
   std::vector<WaterfallColliderLayout> WaterfallTrailColliderLayouts;
-  std::vector<ArtGalleryLayout> ArtGalleryLayouts;
   std::vector<GardenLayout> GardenLayouts;
   std::vector<FeetLayout> DefaultFeetScale;
   std::vector<FeetLayout> LeftFeetScale;

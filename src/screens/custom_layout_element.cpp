@@ -47,10 +47,6 @@ void CustomLayoutElement::DoExtraJob(const CustomLayoutConfig& config) {
       box->SetWidth(_lastPlatform == Platform::Tablet ? layout->Width : parent->Size().x);
       break;
     }
-    case CustomObject::ArtGallery:
-      // WIRE(rooms): give this object's grid the CellSize, Spacing and TopPadding of
-      // config.ForCurrentPlatform(config.ArtGalleryLayouts)
-      break;
   }
 }
 

@@ -11,8 +11,7 @@ enum class CustomObject {
   DrawingCanvasLayout,
   PaletteColours,
   WaterfallCollider,
-  WaterfallTrailCollider,
-  ArtGallery
+  WaterfallTrailCollider
 };
 
 // Puts its object where the layout table has an element of the object's name, and does so again

@@ -16,6 +16,7 @@
 #include "pond/waterfall_audio_core.h"
 #include "scenes/leaf/leaf.h"
 #include "scenes/shared/corner_button.h"
+#include "scenes/shared/side_arrow.h"
 #include "scenes/shared/wipes.h"
 #include "screens/alert_handler.h"
 #include "screens/game_view_manager.h"
@@ -42,28 +43,10 @@ Ref<AlertElement> AddBadge(Button& control, AlertType type, Vec2 at) {
        .toggleInAlert2 = {rays(-14)}});
 }
 
-struct Arrow {
-  Button& Control;
-  CanvasGroup& Group;
-  UiImage& Picture;
-};
-
-Arrow AddArrow(SceneObject& root, bool left) {
-  const float outwards = left ? -1 : 1;
-  Button& button = ui::AddButton(
-      root, left ? "Left Arrow" : "Right Arrow",
-      {.at = {-76 * outwards, -34}, .size = {180, 300}, .anchors = left ? ui::LEFT : ui::RIGHT});
-  UiImage& picture = ui::AddImage(*button.Face(), "Arrow", {.size = {132, 159}}, "controls/arrow");
-  picture.Object().SetLocalScale({outwards, 1, 1});
-  auto& group = button.Object().Add<CanvasGroup>(0.f);
-  group.SetTouchable(false);
-  return {button, group, picture};
-}
-
 void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
   GameViewManager& view = *leaf.View;
-  const Arrow left = AddArrow(root, true);
-  const Arrow right = AddArrow(root, false);
+  const SideArrow left = AddSideArrow(root, true);
+  const SideArrow right = AddSideArrow(root, false);
   const CornerButton garden = AddCornerButton(root, "Garden", "controls/garden", true);
   const CornerButton poetry = AddCornerButton(root, "Poetry", "controls/poetry", true);
   const CornerButton gallery = AddCornerButton(root, "Gallery", "controls/gallery", false);

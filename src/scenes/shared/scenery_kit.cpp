@@ -36,8 +36,9 @@ Paint SeasonalPaint(int stage, std::string_view paint) {
 
 }  // namespace
 
-SceneryKit::SceneryKit(SceneObject& scene)
-    : _object(scene.AddChild("Scenery Kit")),
+SceneryKit::SceneryKit(SceneObject& scene, Hours hours)
+    : _hours(hours),
+      _object(scene.AddChild("Scenery Kit")),
       _colours(_object.Add<LeafColourHandler>()),
       _tapper(_object.Add<LeavesTapper>()),
       _flat(Material::Create("Sprite")) {
@@ -75,6 +76,7 @@ void SceneryKit::ApplySeason() {
 }
 
 void SceneryKit::FollowNight(const MaterialPtr& material, float strength) {
+  if (_hours == Hours::AlwaysDay) return;
   _object.Add<DayToNightColourFade>(
       material, std::vector<DayToNightColourFade::FadeSettings>{
                     {"_Moonlight", Rgb(MOONLIGHT, 0), Rgb(MOONLIGHT, NIGHT_STRENGTH * strength)}});

@@ -21,9 +21,10 @@ class SceneryKit {
 public:
   // How a plant moves: a leaf flutters, a frond nods, and a reed barely bends.
   enum class Sway { Leaf, Frond, Reed };
+  enum class Hours { DayAndNight, AlwaysDay };
 
   // Puts the components that keep all this going on a new child of the scene.
-  explicit SceneryKit(SceneObject& scene);
+  explicit SceneryKit(SceneObject& scene, Hours hours = Hours::DayAndNight);
 
   // The material for drawings in full colour.
   const MaterialPtr& Flat() const { return _flat; }
@@ -45,6 +46,7 @@ public:
   const std::vector<Ref<TapSway>>& Leaves() const { return _leaves; }
 
 private:
+  Hours _hours;
   SceneObject& _object;
   LeafColourHandler& _colours;
   LeavesTapper& _tapper;
