@@ -14,8 +14,10 @@ public:
     const AudioClip* Clip = nullptr;
   };
 
+  // A garden has dozens of these, so each keeps only as many sources as its leaves can use.
   explicit PlantMusic(std::vector<LeafMusic> leaves)
-      : GenericMusicPlayer(Bus::Effects), _leaves(std::move(leaves)) {}
+      : GenericMusicPlayer(Bus::Effects, {}, 2 * static_cast<int>(leaves.size()) + 3),
+        _leaves(std::move(leaves)) {}
 
   void HandleLeafTapped(TapSway& leaf, Vec2 screenPosition);
 

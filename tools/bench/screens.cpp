@@ -85,7 +85,8 @@ void Register(const std::string& scene, auto run, auto... arguments) {
   Register("Branch", MainScene, ScreenPosition::Default);
   Register("Weather", MainScene, ScreenPosition::Right);
   Register("Drawing", Scribbling);
-  for (const char* name : {"Garden", "Galleries", "Poetry"}) Register(name, OtherScene, name);
+  for (const char* name : {"Garden", "GardenMusicGrown2", "Galleries", "Poetry"})
+    Register(name, OtherScene, name);
   return true;
 }();
 

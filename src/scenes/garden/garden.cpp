@@ -11,8 +11,10 @@
 #include "body/bird_movement.h"
 #include "body/bird_talking.h"
 #include "core/camera/camera_parent.h"
+#include "engine/app.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/ui.h"
 #include "mind/scene_convos.h"
 #include "pond/edge_replacement.h"
@@ -151,6 +153,7 @@ GardenScene& BuildGarden(SceneObject& scene, const GardenOptions& options) {
       visit,
       options.secret ? &GardenScene::LoadMainSceneFromSecretGarden : &GardenScene::LoadMainScene);
   if (options.secret) tween::Delay(layout, 1, [&layout] { layout.ToggleBackButton(true); });
+  App::Current().Get<RenderSystem>().Preload(scene);
   return visit;
 }
 

@@ -225,5 +225,19 @@ TEST(GardenScene, TheSecretGardenHasEveryPlantToPlayAndSavesNothing) {
   EXPECT_TRUE(GardenSaveLoad::GetPlantedShrubs().empty());
 }
 
+TEST(GardenScene, TheTrailersShrubCanBePlantedAndIsNotSaved) {
+  Garden game;
+  game.Open(&DemoManager::LoadSecretGarden);
+  game.Hands.Wait(2);
+  bool planted = false;
+  Find<GardenScene>()->StartPlantingSequence().Then(game.Visitor, [&] { planted = true; });
+  game.Hands.Wait(2);
+  game.CarryTo("sh11");
+  ASSERT_TRUE(game.Hands.Tap("Plant"));
+  game.Hands.Wait(1);
+  EXPECT_TRUE(planted);
+  EXPECT_TRUE(GardenSaveLoad::GetPlantedShrubs().empty());
+}
+
 }  // namespace
 }  // namespace perch
