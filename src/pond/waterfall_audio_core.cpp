@@ -34,7 +34,7 @@ void WaterfallAudioCore::Init(const BirdMemory& memory) {
 
 Routine WaterfallAudioCore::LoadPads(int ageStage) {
   _lilipads = co_await _parts.Loader->LoadElements(ageStage);
-  // On the way back from the garden, the toys are switched on before the pads are there.
+  // A scene that opens on the waterfall switches the toys on before the pads are there.
   if (!_toysOn) co_return;
   for (const auto& pad : _lilipads) pad->ToggleEnabled(true);
 }

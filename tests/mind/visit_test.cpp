@@ -125,6 +125,15 @@ TEST_P(QuittingAnAction, BringsTheSameSubjectBackUntilItIsDone) {
     const bool there = !queue.empty() && queue[0].Action.Type == type;
     return there && queue[0].Action.Unfinished ? std::optional(queue[0].Action) : std::nullopt;
   };
+  const auto expectDone = [type] {
+    if (type == ActionType::Story) {
+      // The first seed leads straight on to the garden, so this story leaves no entry behind.
+      EXPECT_FALSE(Notifications::QueueContainsWaterfallStory());
+      EXPECT_TRUE(SaveLoad::GardenUnlocked());
+    } else {
+      EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(type));
+    }
+  };
   std::vector<Visit::Moment> moments;
   {
     Visit visit;
@@ -133,7 +142,7 @@ TEST_P(QuittingAnAction, BringsTheSameSubjectBackUntilItIsDone) {
     MemorySaveLoad::SetMood(true);
     visit.Plan(type, data);
     visit.Play();
-    EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(type));
+    expectDone();
     EXPECT_THAT(visit.Heard, Not(Contains("UnfinishedIntro")));
     moments = visit.Moments;
   }
@@ -153,7 +162,7 @@ TEST_P(QuittingAnAction, BringsTheSameSubjectBackUntilItIsDone) {
       ASSERT_EQ(SaveLoad::GetCompletedPoems().size(), 1u);
       EXPECT_TRUE(before->OptionalData.ends_with(SaveLoad::GetCompletedPoems()[0]));
     }
-    EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(type));
+    expectDone();
     EXPECT_THAT(visit.Logged.Errors, IsEmpty());
   }
   EXPECT_GT(resumed, 0);
