@@ -1,14 +1,9 @@
 #include "pond/iris_wipe_blend_shape.h"
 
 namespace perch {
-namespace {
-
-constexpr TweenId IRIS = "Iris";
-
-}  // namespace
 
 void IrisWipeBlendShape::SetState(bool on) {
-  tween::KillId(IRIS);
+  tween::Kill(*this);
   _mask.SetActive(on);
   SetWeight(on ? 0 : 100);
 }
@@ -47,11 +42,11 @@ Promise<> IrisWipeBlendShape::Open(float seconds, Ease ease, float delay) {
 }
 
 Tween IrisWipeBlendShape::Blend(float weight, float seconds, Ease ease) {
-  tween::KillId(IRIS);
+  tween::Kill(*this);
   _mask.SetActive(true);
   return tween::Value(*this, _weight, weight, seconds, [this](float now) { SetWeight(now); })
       .SetEase(ease)
-      .SetId(IRIS);
+      .SetTarget(*this);
 }
 
 void IrisWipeBlendShape::SetWeight(float weight) {

@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include "engine/app.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 
 namespace perch {
 
@@ -37,6 +39,14 @@ std::optional<Vec3> Physics::RaycastPlane(const Ray& ray, Vec3 point, Vec3 norma
 
 void Physics::Step() {
   for (Rigidbody* body : _bodies) body->Advance(Time::Delta());
+
+  for (const Touch& touch : Input::Touches()) {
+    const Camera* camera = touch.Phase == TouchPhase::Began ? Camera::Main() : nullptr;
+    if (!camera) continue;
+    if (const auto hit = Raycast(camera->ScreenPointToRay(touch.Position))) {
+      Guarded([&] { hit->Collider->EventPointerDown.Raise(); });
+    }
+  }
 }
 
 }  // namespace perch

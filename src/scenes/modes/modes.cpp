@@ -11,6 +11,7 @@ namespace {
 
 constexpr Mode MODES[] = {
     {"trailer", StartTrailer},
+    {"workshop", StartWorkshop},
 };
 
 }  // namespace

@@ -21,5 +21,6 @@ void StartMode(std::string_view name);
 
 // Each mode's start, in the file of its name.
 void StartTrailer();
+void StartWorkshop();
 
 }  // namespace perch

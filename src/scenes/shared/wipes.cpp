@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/screen_vertical_wipe.h"
+#include "prototypes/motion/screen_iris_wipe.h"
 
 namespace perch {
 namespace {
@@ -29,6 +30,26 @@ UiImage& AddFoliage(SceneObject& parent, std::string name, const ui::Place& plac
   return foliage;
 }
 
+SceneObject& AddIrisMask(SceneObject& parent) {
+  auto& canvas = ui::AddCanvas(parent, "Iris", {.sortingOrder = IRIS_ORDER}).Object();
+  return ui::AddBox(canvas, "Mask", {.at = IRIS_CENTRE}).SetActive(false);
+}
+
+// Four plain sheets lie round the drawing like the blades of a shutter.
+void AddBlades(SceneObject& mask, IrisWipeBlendShape& iris) {
+  std::array<SceneObject*, 4> blades{};
+  for (size_t i = 0; i < blades.size(); ++i) {
+    auto& turn = ui::AddBox(mask, "Turn", {}).SetLocalEuler({0, 0, 90.f * i});
+    const ui::Place place{.size = Vec2(BEYOND_ANY_WINDOW), .pivot = {0, 0}};
+    blades[i] = &ui::AddImage(turn, "Blade", place, {}, WipeColour()).Object();
+  }
+  iris.EventWeightChanged.Subscribe(mask, [blades](float weight) {
+    // They overlap the drawing and each other a little, so that no seam shows.
+    const float reach = OPEN_IRIS_SIZE * weight / 100 * 0.49f;
+    for (SceneObject* blade : blades) blade->SetLocalPosition({-reach - 4, reach - 4, 0});
+  });
+}
+
 }  // namespace
 
 ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
@@ -49,26 +70,20 @@ ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
 }
 
 IrisWipeBlendShape& AddIrisWipe(SceneObject& rig) {
-  auto& canvas = ui::AddCanvas(rig, "Iris", {.sortingOrder = IRIS_ORDER}).Object();
-  auto& mask = ui::AddBox(canvas, "Mask", {.at = IRIS_CENTRE});
+  SceneObject& mask = AddIrisMask(rig);
   UiRect* gap = &AddFoliage(mask, "Gap", {}, "wipes/iris").Box();
-  // Four plain sheets lie round the drawing like the blades of a shutter.
-  std::array<SceneObject*, 4> blades{};
-  for (size_t i = 0; i < blades.size(); ++i) {
-    auto& turn = ui::AddBox(mask, "Turn", {}).SetLocalEuler({0, 0, 90.f * i});
-    const ui::Place place{.size = Vec2(BEYOND_ANY_WINDOW), .pivot = {0, 0}};
-    blades[i] = &ui::AddImage(turn, "Blade", place, {}, WipeColour()).Object();
-  }
+  auto& iris = mask.Parent()->Add<IrisWipeBlendShape>({}, mask);
+  iris.EventWeightChanged.Subscribe(
+      mask, [gap](float weight) { gap->SetSize(Vec2(OPEN_IRIS_SIZE * weight / 100)); });
+  AddBlades(mask, iris);
+  return iris;
+}
 
-  auto& iris = canvas.Add<IrisWipeBlendShape>({}, mask);
-  iris.EventWeightChanged.Subscribe(mask, [gap, blades](float weight) {
-    const float side = OPEN_IRIS_SIZE * weight / 100;
-    gap->SetSize(Vec2(side));
-    // They overlap the drawing and each other a little, so that no seam shows.
-    const float reach = side * 0.49f;
-    for (SceneObject* blade : blades) blade->SetLocalPosition({-reach - 4, reach - 4, 0});
-  });
-  mask.SetActive(false);
+IrisWipeBlendShape& AddScaledIrisWipe(SceneObject& scene) {
+  SceneObject& mask = AddIrisMask(scene);
+  UiImage& gap = AddFoliage(mask, "Gap", {.size = Vec2(OPEN_IRIS_SIZE)}, "wipes/iris");
+  auto& iris = mask.Parent()->Add<ScreenIrisWipe>({}, mask, gap.Object());
+  AddBlades(mask, iris);
   return iris;
 }
 

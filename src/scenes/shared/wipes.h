@@ -15,5 +15,7 @@ inline Color WipeColour() { return Rgb(0x0e272f); }
 ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene);
 // The camera rig has the only one. It starts open.
 IrisWipeBlendShape& AddIrisWipe(SceneObject& rig);
+// Its forerunner, for the workshop.
+IrisWipeBlendShape& AddScaledIrisWipe(SceneObject& scene);
 
 }  // namespace perch
