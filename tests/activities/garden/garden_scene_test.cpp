@@ -112,7 +112,7 @@ TEST(GardenScene, TheFirstVisitPlantsEachWaitingShrubAndLeadsBack) {
 }
 
 TEST(GardenScene, EveryHoleCanBeReachedInEachWindowShape) {
-  for (const glm::ivec2 size : {glm::ivec2{540, 960}, {540, 1170}, {768, 1024}}) {
+  for (const glm::ivec2& size : {glm::ivec2{540, 960}, {540, 1170}, {768, 1024}}) {
     Garden game(TODAY, size);
     game.Unlock("GardenFern");
     game.Open();
