@@ -17,7 +17,9 @@ namespace {
 constexpr int PADS_FOR_A_SONG = 3;
 
 bool SeedLeftToday() {
-  return !BirdCore::Get().Memory->SangToday() && !SeedManager::GetLockedSeeds().empty();
+  // A reload drops the memory a moment before the scene closes.
+  const auto& memory = BirdCore::Get().Memory;
+  return memory && !memory->SangToday() && !SeedManager::GetLockedSeeds().empty();
 }
 
 }  // namespace
