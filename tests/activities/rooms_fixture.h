@@ -27,7 +27,7 @@ struct RoomsGame {
     SaveLoad::SaveNewKey("bookofpoems", "Things We Noticed");
   }
 
-  // The way from the branch is played in the test of the unlocking; this is a short cut.
+  // A short cut; the playtest goes by the buttons on the branch.
   void Enter(const char* scene) {
     if (!Find<DemoManager>()) World::Current().AddScene("Flow").AddChild("Flow").Add<DemoManager>();
     BirdCore::Get().GetCameraCore().Unload();

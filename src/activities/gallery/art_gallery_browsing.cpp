@@ -53,6 +53,9 @@ void ArtGallery::HandleArtworkSelected(Artwork& artwork) {
 
 Routine ArtGallery::FlyAndTalk(Ref<Artwork> artwork) {
   co_await Seconds(WAIT_DELAY);
+  // The bird turns to face the way that it is going.
+  SceneObject& bird = _settings.birdFlight->Object();
+  bird.SetLocalEuler({0, artwork->Object().Position().x < bird.Position().x ? -90 : 90, 0});
   co_await _settings.birdFlight->BranchToBranch(*artwork->Perch, true, 0.5f, true, FLIGHT_SECONDS);
 
   const std::string& name = artwork->ArtData.Name;

@@ -15,6 +15,7 @@ void PoetryBook::Init(bool startClosed) {
   _openRotation = Object().Rotation();
   _settings.cover->Lay(true);
   if (startClosed) SetClosed();
+  ShowLeftPage(false);
   FillCover();
 }
 
@@ -53,14 +54,22 @@ void PoetryBook::SetClosed() {
   _settings.cover->Lay(false);
 }
 
-void PoetryBook::ShowPoem(const Poem& poem, int index) { _settings.openPage->Show(poem, index); }
+void PoetryBook::ShowPoem(const Poem& poem, int index) {
+  _settings.openPage->Show(poem, index);
+  ShowLeftPage(index > 0);
+}
+
+void PoetryBook::ShowLeftPage(bool shown) {
+  for (const auto& object : _settings.leftPageObjects) object->SetActive(shown);
+}
 
 void PoetryBook::TurnPage(const std::vector<Poem>& poems, int from, int to) {
   _turn.Complete();
   // Whichever way it goes, the leaf carries the earlier poem and the later one lies under it.
   const auto [earlier, later] = std::minmax(from, to);
   _settings.turningPage->Show(poems[earlier], earlier);
-  ShowPoem(poems[later], later);
+  _settings.openPage->Show(poems[later], later);
+  ShowLeftPage(earlier > 0);
 
   BookLeaf& leaf = *_settings.turningLeaf;
   leaf.Object().SetActive(true);

@@ -23,7 +23,8 @@ public:
     Ref<TextLabel> bookAuthors;
     Ref<PoemPage> openPage;
     Ref<BookLeaf> turningLeaf;
-    Ref<PoemPage> turningPage;  // The front of that leaf.
+    Ref<PoemPage> turningPage;                      // The front of that leaf.
+    std::vector<Ref<SceneObject>> leftPageObjects;  // Shown when there is an earlier page.
     float openSeconds = 1;
     float turnSeconds = 0.6f;
   };
@@ -42,6 +43,7 @@ public:
 
 private:
   void FillCover();
+  void ShowLeftPage(bool shown);
 
   Settings _settings;
   Vec3 _openPosition{0};

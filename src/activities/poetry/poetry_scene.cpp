@@ -125,7 +125,6 @@ Routine PoetryScene::SwingCover(bool open) {
 }
 
 void PoetryScene::UpdateArrows() {
-  for (const auto& object : _settings.leftPageObjects) object->SetActive(_index > 0);
   const bool left = !_onFrontPage && (_index > 0 || _birdIsDead);
   const bool right = _onFrontPage || _index + 1 < std::ssize(_poems);
   ShowArrows(left && !_reciting, right && !_reciting);

@@ -18,7 +18,6 @@ class PoetryScene : public Room {
 public:
   struct Settings {
     Ref<PoetryBook> poetryBook;
-    std::vector<Ref<SceneObject>> leftPageObjects;  // Shown when there is an earlier page.
     Ref<PoetryConvo> poetryConvo;
     Ref<PoetrySceneRecital> recital;
     Ref<PoetryAudio> audio;

@@ -45,7 +45,7 @@ PoemPage& AddPage(SceneObject& parent, int order) {
 
 }  // namespace
 
-Book AddBook(RoomBuilder& room, int order) {
+PoetryBook& AddBook(RoomBuilder& room, int order) {
   SceneObject& book = room.Root.AddChild("Book", RoomBuilder::At(OPEN_SPINE));
   AddSheet(book, "book/back", order + BACK);
 
@@ -57,7 +57,7 @@ Book AddBook(RoomBuilder& room, int order) {
   SceneObject& leaf = book.AddChild("Turning Leaf").SetActive(false);
   PoemPage& turningPage = AddPage(leaf, order + TURNING);
 
-  auto& volume = book.Add<PoetryBook>(
+  return book.Add<PoetryBook>(
       {.closedTransform = room.Root.AddChild("Closed Book", RoomBuilder::At(CLOSED_SPINE))
                               .SetLocalEuler({0, -5, 0}),
        .cover = cover.Add<BookLeaf>(front, inside),
@@ -68,10 +68,9 @@ Book AddBook(RoomBuilder& room, int order) {
        .openPage = AddPage(book, order + PAGE),
        .turningLeaf = leaf.Add<BookLeaf>(turningPage.Object(),
                                          AddReverse(leaf, "book/page-back", order + TURNING)),
-       .turningPage = turningPage});
-  return {volume,
-          {AddSheet(inside, "book/pages-read", order + LEFT_PAGE),
-           AddSheet(inside, "book/page-back", order + LEFT_PAGE + 1)}};
+       .turningPage = turningPage,
+       .leftPageObjects = {AddSheet(inside, "book/pages-read", order + LEFT_PAGE),
+                           AddSheet(inside, "book/page-back", order + LEFT_PAGE + 1)}});
 }
 
 }  // namespace perch

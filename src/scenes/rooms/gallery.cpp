@@ -17,6 +17,8 @@
 namespace perch {
 namespace {
 
+using Fades = std::vector<DayToNightColourFade::FadeSettings>;
+
 enum Order { WALL = -100, GLOW = -90, PICTURE = -80, FRAME = -70, SIGN = -60, PLANTS = 100 };
 
 constexpr float BIRD_SCALE = 0.37f;
@@ -43,9 +45,9 @@ constexpr RoomBuilder::Plant WALL_PLANTS[] = {
     {"leaves/ivy", {660, -36}, 172, 0.8f, "front", PLANTS, -0.3f},
     {"leaves/ivy", {930, -50}, 184, 0.8f, "front", PLANTS, -0.3f}};
 
-MaterialPtr TintedByHour(SceneObject& owner, MaterialPtr material, Color day, Color night) {
-  owner.Add<DayToNightColourFade>(
-      material, std::vector<DayToNightColourFade::FadeSettings>{{"_TintColour", day, night}});
+MaterialPtr TintedByHour(SceneObject& owner, Color day, Color night) {
+  MaterialPtr material = Material::Create("Sprite");
+  owner.Add<DayToNightColourFade>(material, Fades{{"_TintColour", day, night}});
   return material;
 }
 
@@ -54,13 +56,18 @@ WalkableBranch& AddLedge(SceneObject& parent, float pixelsUp) {
   return AddPerch(parent, "Perch", std::array{at(-60), at(-20), at(20), at(60)}, BIRD_SCALE);
 }
 
-// At night the wall goes dark, and each picture keeps its colours in a pool of light.
-Template PictureFrame(RoomBuilder& room) {
-  const MaterialPtr light =
-      TintedByHour(room.Root, Material::Create("Sprite"), Rgb(0xfffbe0, 0.3f), Rgb(0xffc878, 0.4f));
-  const MaterialPtr lit =
-      TintedByHour(room.Root, Material::Create("Sprite"), Color(1), Rgb(0xf0dcc0));
-  return [light, lit](SceneObject& frame) {
+// At night the wall goes dark, and what hangs on it keeps its colours in a pool of light.
+struct Lighting {
+  explicit Lighting(SceneObject& owner)
+      : Glow(TintedByHour(owner, Rgb(0xfffbe0, 0.3f), Rgb(0xffa848, 0.55f))),
+        Lit(TintedByHour(owner, Color(1), Rgb(0xf0dcc0))) {}
+
+  MaterialPtr Glow;
+  MaterialPtr Lit;
+};
+
+Template PictureFrame(const Lighting& lighting) {
+  return [light = lighting.Glow, lit = lighting.Lit](SceneObject& frame) {
     auto& picture = frame.AddChild("Drawing").Add<SpriteRenderer>(
         SpritePtr(), Material::Stock("Unlit/Transparent"), PICTURE);
     picture.Size = Vec2(WINDOW / stage::PIXELS_PER_UNIT);
@@ -72,7 +79,7 @@ Template PictureFrame(RoomBuilder& room) {
   };
 }
 
-ArtGalleryLayout& AddLayout(RoomBuilder& room) {
+ArtGalleryLayout& AddLayout(RoomBuilder& room, const Lighting& lighting) {
   // The lower picture of a pair hangs further on, which leaves the bird room to stand on it.
   std::vector<Vec3> slots;
   for (const float x : {400.f, 920.f, 1440.f}) {
@@ -82,19 +89,26 @@ ArtGalleryLayout& AddLayout(RoomBuilder& room) {
   return room.Root.AddChild("Frame Holder", RoomBuilder::At(FIRST_PICTURE))
       .Add<ArtGalleryLayout>(
           {.slots = slots,
-           .pictureFrame = PictureFrame(room),
+           .pictureFrame = PictureFrame(lighting),
            .frames = {"frames/twigs", "frames/pebbles", "frames/straw", "frames/laurel",
                       "frames/petals", "frames/birch", "frames/honeycomb"}});
 }
 
 // The log is as long as it has to be for the last picture to hang at that x.
 void AddWall(RoomBuilder& room, float lastX) {
-  const MaterialPtr wood =
-      TintedByHour(room.Root, Material::Create("Sprite"), Color(1), Rgb(0x8088a0));
-  room.Kit.FollowNight(wood);
+  const MaterialPtr wood = TintedByHour(room.Root, Color(1), Rgb(0x8c6c84));
+  room.Kit.FollowNight(wood, 0.45f);
+  const MaterialPtr lamps = TintedByHour(room.Root, Rgb(0xffffff, 0), Color(1));
   for (float x = 0; x < lastX + WALL_LENGTH; x += WALL_LENGTH) {
-    room.AddDrawing("hollow/wall", {360, 640}, WALL, 0, wood).Object().SetLocalPosition({x, 0, 0});
+    SceneObject& length = room.Root.AddChild("Wall", {x, 0, 0});
+    length.Add<SpriteRenderer>("hollow/wall", wood, WALL);
+    length.Add<SpriteRenderer>("hollow/glow-worms", lamps, WALL + 1);
+    length.Add<SpriteRenderer>("hollow/toadstools", lamps, WALL + 1);
     room.AddPlants(WALL_PLANTS, x);
+  }
+  for (const char* paint : {"front", "near-front", "deep-front", "deep"}) {
+    room.Root.Add<DayToNightColourFade>(room.Kit.Painted(paint),
+                                        Fades{{"_TintColor", Color(1), Rgb(0xa09478)}});
   }
   // Dust by day, and sparks by night. They go along with the camera.
   room.CameraPivot.AddChild("Motes", RoomBuilder::At({360, 780}, -0.4f))
@@ -121,17 +135,21 @@ void Rock(SceneObject& object, float degrees, float seconds) {
 }
 
 // The spider who did the string, and the moth who came to look.
-void AddRegulars(RoomBuilder& room) {
-  Rock(room.AddDrawing("frames/spider", {96, 60}, SIGN).Object(), 1.5f, 2.6f);
-  SceneObject& moth = room.AddDrawing("frames/moth", {132, 880}, SIGN).Object();
+void AddRegulars(RoomBuilder& room, const MaterialPtr& lit) {
+  Rock(room.AddDrawing("frames/spider", {88, 50}, SIGN, 0, lit).Object(), 1.5f, 2.6f);
+  SceneObject& moth = room.AddDrawing("frames/moth", {132, 880}, SIGN, 0, lit).Object();
   moth.SetLocalEuler({0, 0, -38}).SetLocalScale(0.8f);
   tween::Scale(moth, moth, Vec3(0.62f, 0.8f, 0.8f), 1.9f)
       .SetEase(Ease::InOutSine)
       .SetLoops(-1, LoopType::Yoyo);
 }
 
-SceneObject& AddMemorial(RoomBuilder& room, const MaterialPtr& material) {
-  SceneObject& sign = room.AddDrawing("frames/memorial", {360, 290}, SIGN, 0, material).Object();
+SceneObject& AddMemorial(RoomBuilder& room, const Lighting& lighting) {
+  SceneObject& sign =
+      room.AddDrawing("frames/memorial", {360, 290}, SIGN, 0, lighting.Lit).Object();
+  sign.AddChild("Glow")
+      .SetLocalScale({1.15f, 0.85f, 1})
+      .Add<SpriteRenderer>("frames/glow", lighting.Glow, GLOW);
   if (const auto name = TypedName::Load("birdname")) {
     ui::AddLabel(RoomBuilder::AddLettering(sign, SIGN + 1), "Bird Name",
                  {.at = {0, -32}, .size = {270, 90}}, name->Text,
@@ -144,24 +162,24 @@ SceneObject& AddMemorial(RoomBuilder& room, const MaterialPtr& material) {
 
 void BuildGallery(SceneObject& root) {
   RoomBuilder room(root, SceneryKit::Hours::DayAndNight);
-  ArtGalleryLayout& layout = AddLayout(room);
+  const Lighting lighting(root);
+  ArtGalleryLayout& layout = AddLayout(room, lighting);
   AddWall(room, layout.PlaceOf(std::max(SaveLoad::GetNumDrawings() - 1, 0)).x);
-  AddRegulars(room);
+  AddRegulars(room, lighting.Lit);
 
-  const MaterialPtr signs = Material::Create("Sprite");
-  room.Kit.FollowNight(signs, 0.3f);
-  SceneObject& board = room.AddDrawing("frames/name-board", {360, 1062}, SIGN, 0, signs).Object();
+  SceneObject& board =
+      room.AddDrawing("frames/name-board", {360, 1062}, SIGN, 0, lighting.Lit).Object();
   SceneObject& lettering = RoomBuilder::AddLettering(board, SIGN + 1);
   TextLabel& name = ui::AddLabel(lettering, "Gallery Name", {.at = {0, 15}, .size = {350, 62}}, "",
                                  {.size = 46, .minSize = 12, .wrap = false}, Rgb(0xfdf3d8));
   TextLabel& artist = ui::AddLabel(lettering, "Artist Name", {.at = {0, -29}, .size = {340, 36}},
                                    "", {.size = 25, .minSize = 9, .wrap = false}, Rgb(0xf4d488));
-  SceneObject& memorial = AddMemorial(room, signs);
+  SceneObject& memorial = AddMemorial(room, lighting);
 
   // With no picture to sit on, the bird stays on the board.
   const Bird bird = room.AddResident(AddLedge(board, 61), BIRD_SCALE);
   SceneObject& keeper = root.AddChild("Gallery");
-  const Room::Fittings fittings = room.Finish(bird, -34);
+  const Room::Fittings fittings = room.Finish(bird, -225);
   room.Connect(keeper.Add<ArtGallery>({.layout = layout,
                                        .branchWalk = bird.Walk,
                                        .birdFlight = bird.Flight,

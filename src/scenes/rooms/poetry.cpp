@@ -7,6 +7,7 @@
 #include "body/bird_tickler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "mind/memory_save_load.h"
 #include "mind/poetry_convo.h"
 #include "pond/leaf_colour_handler.h"
 #include "scenes/rooms/book.h"
@@ -45,6 +46,9 @@ void AddGlade(RoomBuilder& room) {
   room.AddDrawing("glade/bough", MIDDLE, BOUGH);
   room.Kit.ShowOnlyIn(room.AddDrawing("glade/bough-snow", MIDDLE, BOUGH + 2).Object(),
                       {AgeGroup::Old});
+  if (MemorySaveLoad::BirdIsDead()) {
+    room.AddDrawing("book/feather", {312, 536}, BOUGH + 3).Object().SetLocalEuler({0, 0, 7});
+  }
   room.AddDrawing("glade/stump", MIDDLE, STUMP);
   room.AddDrawing("book/ink", {626, 1214}, PLANTS - 1, -0.1f);
   room.AddPlants(GLADE_PLANTS);
@@ -69,7 +73,7 @@ void BuildRecitalEffects(SceneObject& effects) {
     effects.AddChild(sprite).Add<ParticleSystem>({.sprites = {sprite},
                                                   .sortingOrder = BOUGH + 3,
                                                   .rate = rate,
-                                                  .box = {1.9f, 0.7f, 0},
+                                                  .box = {1.6f, 0.7f, 0},
                                                   .lifetime = {3, 4.5f},
                                                   .speed = {0.08f, 0.17f},
                                                   .sway = {0.06f, 0, 0},
@@ -90,7 +94,7 @@ void BuildPoetry(SceneObject& root) {
   // The bird's words are always dark here, so the sun never sets on the glade.
   RoomBuilder room(root, SceneryKit::Hours::AlwaysDay);
   AddGlade(room);
-  const Book book = AddBook(room, BOOK);
+  PoetryBook& book = AddBook(room, BOOK);
   const auto top = [](float x, float y) { return RoomBuilder::At({x, y}); };
   const std::array bough{top(300, 539), top(345, 542), top(390, 540), top(435, 539)};
   const Bird bird = room.AddResident(AddPerch(root, "Perch", bough, BIRD_SCALE), BIRD_SCALE);
@@ -99,15 +103,14 @@ void BuildPoetry(SceneObject& root) {
   auto& convo = keeper.Add<PoetryConvo>();
   auto& recital = keeper.Add<PoetrySceneRecital>(
       {.cameraPivot = room.CameraPivot,
-       .targetCameraPos = root.AddChild("Recital View", top(366, 330) + Vec3(0, 0, 2.1f)),
+       .targetCameraPos = root.AddChild("Recital View", top(366, 386) + Vec3(0, 0, 2.2f)),
        .poetryConvo = convo,
        .poetrySparkleLoop = AddLoop(keeper, Bus::Effects, "poem/sparkle_loop"),
        .sparkleParent = root.AddChild("Sparkles", top(366, 500))});
 
-  const Room::Fittings fittings = room.Finish(bird, -400);
+  const Room::Fittings fittings = room.Finish(bird, -440);
   fittings.allFade->Alpha = 0;
-  room.Connect(keeper.Add<PoetryScene>({.poetryBook = book.Volume,
-                                        .leftPageObjects = book.LeftPageObjects,
+  room.Connect(keeper.Add<PoetryScene>({.poetryBook = book,
                                         .poetryConvo = convo,
                                         .recital = recital,
                                         .audio = keeper.Add<PoetryAudio>(),

@@ -32,7 +32,9 @@ void VisitGallery(Player& player) {
   for (int i = 0; i < std::ssize(gallery.Artworks()); ++i) {
     const Vec2 middle = Hand::OnScreen(gallery.Artworks()[i]->Object().Position());
     if (i == gallery.CurrentIndex() || middle.x < 0 || middle.x >= Screen::Size().x) continue;
+    const int before = gallery.CurrentIndex();
     player.Hands.Tap(middle);
+    if (gallery.CurrentIndex() == before) throw Stuck("Stuck at a picture that does not answer");
     HearAboutPicture(player);
     break;
   }
