@@ -56,6 +56,7 @@ void GardenUILayout::ToggleBackButton(bool visible) {
 void GardenUILayout::Update() {
   if (!_canScroll) return;
   const std::optional<Vec2> finger = TrackTouch();
+  if (!finger && std::abs(_targetX - CameraX()) < 0.001f) return;
   if (!_tutorialVisible && OverButton(finger.value_or(Input::PointerPosition()))) return;
 
   if (finger) Scroll(finger->x);

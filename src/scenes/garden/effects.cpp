@@ -1,4 +1,4 @@
-#include "activities/garden/bee.h"
+#include "activities/garden/insect.h"
 #include "engine/assets/assets.h"
 #include "engine/render/particle_system.h"
 #include "scenes/garden/grounds.h"
@@ -45,12 +45,13 @@ void BuildLineBurst(SceneObject& object) {
 void AddVisitors(SceneObject& scene, size_t plants) {
   SceneObject& visitors = scene.AddChild("Visitors");
   const MaterialPtr byDay = ShownOnlyBy(visitors, true);
-  for (const Data& row : Assets::GetData("garden")["bees"]) {
+  for (const Data& row : Assets::GetData("garden")["insects"]) {
     if (static_cast<int>(plants) < row["plants"].AsInt()) continue;
-    SceneObject& bee = visitors.AddChild("Bee", row["at"].AsVec3());
+    SceneObject& insect = visitors.AddChild("Insect", row["at"].AsVec3());
     // One bee keeps late hours, since the bird has a word to say about it.
     const MaterialPtr material = row["late"].AsBool() ? nullptr : byDay;
-    bee.Add<Bee>(bee.Add<SpriteRenderer>("plants/bee", material, order::LAND));
+    auto& sprite = insect.Add<SpriteRenderer>(row["sprite"].AsString(), material, order::LAND);
+    insect.Add<Insect>(sprite, row["flaps"].AsBool());
   }
 
   visitors.AddChild("Fireflies", {0, -0.6f, -8})

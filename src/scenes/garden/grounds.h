@@ -35,7 +35,7 @@ struct Grounds {
 // The sky goes along with the camera.
 void AddSky(SceneObject& camera);
 Grounds AddGrounds(SceneObject& scene, SceneryKit& kit, const MaterialPtr& plantMaterial);
-// Bees by day and fireflies by night: the more plants, the more of them.
+// Bees and butterflies by day and fireflies by night: the more plants, the more of them.
 void AddVisitors(SceneObject& scene, size_t plants);
 
 // A material for things that show only by day, or only by night.

@@ -1,7 +1,9 @@
+#include "activities/garden/speech_cloud.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "pond/cloud_scroll.h"
 #include "pond/day_to_night_colour_fade.h"
+#include "pond/slow_sine_rotate.h"
 #include "scenes/garden/grounds.h"
 
 namespace perch::garden {
@@ -48,8 +50,10 @@ void AddSky(SceneObject& camera) {
   AddLayer(sky, "garden-sky/stars", ShownOnlyBy(sky, false));
   AddLayer(sky, "skies/fair-clouds", CloudPaint(sky, 0x8c8cc0, 0x586ca4), {0, 0.55f})
       .Add<CloudScroll>(0.004f);
-  // The bird's words are dark here at every hour, so this cloud stays pale behind them.
-  AddLayer(sky, "garden-sky/cloud", CloudPaint(sky, 0xd4d0e8, 0x8488bc));
+  AddLayer(sky, "garden-sky/heaps", CloudPaint(sky, 0x8c90c4, 0x3c5088)).Add<CloudScroll>(0.003f);
+  AddLayer(sky, "garden-sky/swifts", ShownOnlyBy(sky, true), {-0.45f, 1.1f})
+      .Add<SlowSineRotate>({.moveSpeed = 5, .offset1 = {0, 0, -9}, .offset2 = {0, 0, 9}});
+  AddLayer(sky, "garden-sky/cloud", CloudPaint(sky, 0xd4d0e8, 0x8488bc)).Add<SpeechCloud>();
 }
 
 }  // namespace perch::garden

@@ -10,9 +10,10 @@
 #include "body/tap_sway.h"
 #include "core/flow/demo_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "mind/memory_save_load.h"
 #include "playtest/player/garden.h"
@@ -100,7 +101,11 @@ TEST(GardenScene, TheFirstVisitPlantsEachWaitingShrubAndLeadsBack) {
   ASSERT_TRUE(game.AwaitShrub());
   EXPECT_THAT(game.Said, Contains(HasSubstr("IntroGardenComplete")));
   EXPECT_NEAR(game.CameraX(), 0, 0.01f);
+  const SpriteRenderer& cloud = *game.FindObject("garden-sky/cloud")->Get<SpriteRenderer>();
+  EXPECT_EQ(cloud.GetColor().a, 1) << "The bird has only just spoken";
   game.CarryTo("sh3");
+  game.Hands.Wait(1);
+  EXPECT_EQ(cloud.GetColor().a, 0);
   ASSERT_TRUE(game.Hands.Tap("Plant"));
   game.Visitor.GoBack();
 
@@ -219,6 +224,8 @@ TEST(GardenScene, TheSecretGardenHasEveryPlantToPlayAndSavesNothing) {
   game.Hands.Press(Hand::OnScreen(leaf.GetCollider()->WorldCentre()));
   game.Hands.Step();
   EXPECT_TRUE(leaf.Touched());
+  const auto sources = game.FindObject("GardenMonstera")->GetAllInChildren<AudioSource>();
+  EXPECT_EQ(std::ranges::count_if(sources, &AudioSource::IsPlaying), 1);
   game.Hands.Lift();
 
   game.Visitor.GoBack();

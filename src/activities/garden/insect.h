@@ -4,10 +4,12 @@
 
 namespace perch {
 
-// Bumbles about the place where it starts, facing the way that it flies. Its sprite faces right.
-class Bee : public Component {
+// A bee or a butterfly. It roams about the place where it starts, facing the way that it flies. Its
+// sprite faces right.
+class Insect : public Component {
 public:
-  explicit Bee(SpriteRenderer& sprite) : _sprite(sprite) {}
+  // A butterfly's wings are seen to beat.
+  Insect(SpriteRenderer& sprite, bool flaps) : _sprite(sprite), _flaps(flaps) {}
 
 private:
   void Awake() override { _home = Object().LocalPosition(); }
@@ -17,9 +19,11 @@ private:
                     0.4f * std::sin(t * 0.83f) + 0.04f * std::sin(t * 9), 0};
     _sprite.FlipX = _home.x + roam.x < Object().LocalPosition().x;
     Object().SetLocalPosition(_home + roam).SetLocalEuler({0, 0, 9 * std::sin(t * 13)});
+    if (_flaps) Object().SetLocalScale({1, 0.7f + 0.3f * std::sin(t * 18), 1});
   }
 
   SpriteRenderer& _sprite;
+  bool _flaps;
   Vec3 _home{0};
 };
 
