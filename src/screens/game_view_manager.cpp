@@ -53,6 +53,11 @@ void GameViewManager::Init(BirdBrain* brain) {
   });
 }
 
+// The speech view outlives the scene, and must not go on waiting for a pan that a reload cut short.
+void GameViewManager::OnDestroy() {
+  if (_birdDialogue) _birdDialogue->CanFade = true;
+}
+
 Promise<> GameViewManager::Move(ScreenPosition screen) {
   switch (screen) {
     case ScreenPosition::Left: return MoveLeft();

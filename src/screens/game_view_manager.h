@@ -114,6 +114,7 @@ private:
   };
 
   void Update() override;
+  void OnDestroy() override;
   void FinishPan(ScreenPosition endScreen);
   void LayoutChanged(bool firstTime);
   void PlaceLabels();

@@ -4,6 +4,7 @@
 
 #include "body/egg.h"
 #include "core/save/save_load.h"
+#include "engine/platform/manual_clock.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "mind/bird_action.h"
@@ -37,7 +38,8 @@ protected:
   }
 
   static std::vector<std::string> Offered() {
-    std::vector<std::string> names = {"Left Arrow", "Right Arrow", "Pause", "Garden", "Poetry", "Gallery"};
+    std::vector<std::string> names = {"Left Arrow", "Right Arrow", "Pause",
+                                      "Garden",     "Poetry",      "Gallery"};
     std::erase_if(names, [](const std::string& name) { return !Hand::Reach(name); });
     return names;
   }
@@ -91,6 +93,16 @@ TEST_F(View, ALedPlayerHasOneWayToGoAndNoneOnceThere) {
   EXPECT_EQ(AfterKey(Key::Right), Right);
   EXPECT_TRUE(reached.IsResolved());
   EXPECT_THAT(Offered(), ElementsAre());
+}
+
+TEST_F(View, TheBirdSpeaksAgainAfterAReloadInTheMiddleOfAPan) {
+  Arrive(1);
+  player.Hands.PressKey(Key::Right);
+  ASSERT_EQ(view->CurrentScreenPos(), Transitioning);
+  game.SetPaused(true);
+  Clock::Manual().Advance(TimeSpan::FromHours(1));
+  game.SetPaused(false);
+  EXPECT_NO_THROW(player.Settle());
 }
 
 TEST_F(View, BadgesPointToWhatWaitsOnAnotherScreen) {

@@ -52,7 +52,8 @@ bool LightHasGoneOut() {
   return light && light->GetColor().r < 0.0005f;
 }
 
-[[noreturn]] void PlayUntilKilled(const Options& options, Moment moment, Report report, FILE* parent) {
+[[noreturn]] void PlayUntilKilled(const Options& options, Moment moment, Report report,
+                                  FILE* parent) {
   RandomSource dice(options.Seed);
   bool doomed = false;
   const auto doom = [&](float milliseconds) {
@@ -68,7 +69,7 @@ bool LightHasGoneOut() {
     };
     tell();
     player.Hands.EventStepped.Subscribe(player, [&] {
-      if (moment == Moment::BeginningANewLife && !doomed && LightHasGoneOut()) doom(6);
+      if (moment == Moment::BeginningANewLife && !doomed && LightHasGoneOut()) doom(3);
       if (Time::FrameCount() % 20 != 0) return;
       if (const Holdings now = Holdings::Read(); std::exchange(report.Held, now) != now) tell();
     });
@@ -124,7 +125,8 @@ std::string FindLoss(const fs::path& folder, const Holdings& before, Holdings& n
 
   if (now.EarlierBirds != before.EarlierBirds) {
     const bool once = now.EarlierBirds.size() == before.EarlierBirds.size() + 1;
-    const bool whole = now.Age <= 1 && now.Drawings.size() <= 1 && now.Poems.empty() && now.Plants.empty();
+    const bool whole =
+        now.Age <= 1 && now.Drawings.size() <= 1 && now.Poems.empty() && now.Plants.empty();
     return once && whole ? "" : "half of a life was left";
   }
   // The first introduction and a late talk about growing up both turn the age back a little.
@@ -155,9 +157,10 @@ int PlayKill(Options options, int rounds) {
   Report report{.Visit = -1};
   int resets = 0, finishedResets = 0;
   for (int round = 1; round <= rounds; ++round) {
-    const Moment moment = round % 5 == 0 && !report.Held.Drawings.empty() ? Moment::BeginningANewLife
-                          : round % 5 == 2                                ? Moment::SavingADrawing
-                                                                          : Moment::Any;
+    const Moment moment = round % 5 == 0 && !report.Held.Drawings.empty()
+                              ? Moment::BeginningANewLife
+                          : round % 5 == 2 ? Moment::SavingADrawing
+                                           : Moment::Any;
     const TemporaryFolder copy;
     Options play = run.Settings();
     play.Seed = options.Seed * 10'000 + round;
@@ -168,7 +171,8 @@ int PlayKill(Options options, int rounds) {
 
     const std::optional<Report> last = PlayRound(play, moment, start);
     Holdings found;
-    const std::string loss = last ? FindLoss(play.SaveFolder, last->Held, found) : "the game failed";
+    const std::string loss =
+        last ? FindLoss(play.SaveFolder, last->Held, found) : "the game failed";
     if (!loss.empty()) {
       run.Fail(fmt::format("In round {}, {}.", round, loss));
       break;
@@ -182,7 +186,8 @@ int PlayKill(Options options, int rounds) {
     }
   }
   run.Days = report.Visit / 2 + 1;
-  fmt::print("Of {} kills at a new life's reset, {} fell after its save.\n", resets, finishedResets);
+  fmt::print("Of {} kills at a new life's reset, {} fell after its save.\n", resets,
+             finishedResets);
   return run.Finish();
 }
 

@@ -47,6 +47,7 @@ void DemoManager::LoadMainScene(bool fromStart) {
 }
 
 void DemoManager::Reload(bool withCredits) {
+  if (_change.Running()) return;
   BirdCore& core = BirdCore::Get();
   // The main scene still has a step or two to live, and may look at the memory in them.
   _endedVisit = std::exchange(core.Memory, nullptr);
@@ -59,7 +60,12 @@ void DemoManager::InitCore(bool firstLoad) {
   if (auto* core = Find<SceneCore>()) core->Init(firstLoad);
 }
 
-Routine DemoManager::Change(std::string_view from, std::string_view to) {
+// A second change in the middle of the first would leave two scenes open for good.
+void DemoManager::Change(std::string_view from, std::string_view to) {
+  if (!_change.Running()) _change = Swap(from, to);
+}
+
+Routine DemoManager::Swap(std::string_view from, std::string_view to) {
   // These two scenes come before the world is shown, and have no anchor for the camera rig.
   const bool startingUp = from == LOADER_SCENE || from == PERMISSIONS_SCENE;
   co_await _sceneLoader->OpenScene(std::string(to), !startingUp);

@@ -47,9 +47,11 @@ public:
 private:
   void Awake() override;
   void Start() override { InitCore(true); }
-  Routine Change(std::string_view from, std::string_view to);
+  void Change(std::string_view from, std::string_view to);
+  Routine Swap(std::string_view from, std::string_view to);
 
   Ref<SceneLoader> _sceneLoader;
+  Routine _change;
   std::shared_ptr<BirdMemory> _endedVisit;
 };
 

@@ -25,6 +25,8 @@
 namespace perch {
 namespace {
 
+// Below the bird's perch at the waterfall, and above its perch on the weather screen.
+constexpr float ARROW_HEIGHT = -250;
 constexpr int CONTROLS_ORDER = 20;
 constexpr int LAST_LIGHT_ORDER = 150;
 
@@ -45,8 +47,8 @@ Ref<AlertElement> AddBadge(Button& control, AlertType type, Vec2 at) {
 
 void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
   GameViewManager& view = *leaf.View;
-  const SideArrow left = AddSideArrow(root, true);
-  const SideArrow right = AddSideArrow(root, false);
+  const SideArrow left = AddSideArrow(root, true, ARROW_HEIGHT);
+  const SideArrow right = AddSideArrow(root, false, ARROW_HEIGHT);
   const CornerButton garden = AddCornerButton(root, "Garden", "controls/garden", true);
   const CornerButton poetry = AddCornerButton(root, "Poetry", "controls/poetry", true);
   const CornerButton gallery = AddCornerButton(root, "Gallery", "controls/gallery", false);
