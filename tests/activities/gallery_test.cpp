@@ -1,6 +1,8 @@
 #include "activities/gallery/art_gallery.h"
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "activities/gallery/artwork.h"
 #include "activities/rooms_fixture.h"

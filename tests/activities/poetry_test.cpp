@@ -4,6 +4,7 @@
 #include "activities/poetry/poetry_book.h"
 #include "activities/poetry/poetry_scene_recital.h"
 #include "activities/rooms_fixture.h"
+#include "audio/bird_song.h"
 #include "body/bird_tickler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -140,6 +141,29 @@ TEST(Recital, ATickleSingsTheOpenPoemOnceAndThenHandsTheRoomBack) {
   room.Hands.Wait(15);
   EXPECT_FALSE(sparkle.IsPlaying());
   room.ExpectWayBack();
+}
+
+TEST(Recital, TheWordsTakeAsLongAsTheTune) {
+  BookGame room;
+  room.Write();
+  PoetryScene& scene = room.Visit();
+  BirdDialogue& speech = *Find<BirdDialogue>();
+  TextLabel& label = *speech.GetBirdText().Get<TextLabel>();
+  std::optional<float> began;
+  speech.EventLineShown.Subscribe(scene, [&](const std::string&) { began = Time::Now(); });
+  room.Player.Tickle(1);
+  ASSERT_TRUE(room.Hands.WaitUntil([&] { return began.has_value(); }, 10));
+
+  room.Hands.Wait(1);
+  const auto complete = [&] { return label.Quads().back().Colour.a > 0.1f; };
+  ASSERT_TRUE(room.Hands.WaitUntil(complete, 30));
+  const float revealed = Time::Now() - *began;
+
+  // The same tune once more, to learn its length.
+  ASSERT_TRUE(room.Hands.WaitUntil([&] { return !scene.Reciting(); }, 30));
+  float length = 0;
+  Find<BirdSong>()->SingATune(0, length, [] {});
+  EXPECT_NEAR(revealed, length - 0.5f, 0.3f);
 }
 
 TEST(Recital, EveryPoemHasTheTuneOfItsOwnStageOfLife) {
