@@ -176,7 +176,8 @@ void CheckPoem(const ScriptNode& node, Report& report) {
   const long blanks = std::ranges::count_if(
       steps, [&](const auto& step) { return node.CommandOf(step) == "poemblank"; });
   const long lines = blanks + std::ranges::count(steps, RunLine, &mirl::Instruction::operation);
-  if (blanks != 1) {
+  // The trailer's book shows a poem that is finished already.
+  if (blanks != 1 && node.file.stem() != "TrailerDonePoem") {
     report.Fault(node.Start(), "a poem has exactly one blank, and this has {}", blanks);
   } else if (lines != POEM_LINES) {
     report.Fault(node.Start(), "a poem has {} lines, and this has {}", POEM_LINES, lines);

@@ -22,6 +22,8 @@
 #include "mind/bird_brain.h"
 #include "mind/bird_memory.h"
 #include "mind/memory_save_load.h"
+#include "modes/exhibition_mode.h"
+#include "modes/quillow_video_logic.h"
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/leaf_colour_handler.h"
 #include "pond/screen_vertical_wipe.h"
@@ -67,15 +69,18 @@ void SceneCore::Init(bool firstLoad) {
     _parts.Feeder->Init(memory);
   }
 
-  // WIRE(modes): with an ExhibitionMode in the scene, set _exhibitionMode and Init it instead.
+  if (auto* exhibition = Find<ExhibitionMode>()) {
+    _exhibitionMode = true;
+    exhibition->Init();
+  }
   _parts.Leaves->Init(memory);
   _parts.Instrument->Init(memory);
   if (!dead) _parts.Movement->Init();
 
   _parts.View->ForceClearText();
   StopDialogue(*this);
-  // WIRE(modes): a QuillowVideoLogic in the scene also fades in.
-  if (MemorySaveLoad::GetNamesSet() || _exhibitionMode || core.TrailerMode || dead) {
+  const bool staged = _exhibitionMode || core.TrailerMode || Find<QuillowVideoLogic>();
+  if (MemorySaveLoad::GetNamesSet() || staged || dead) {
     FadeIn(firstLoad);
   } else {
     BeginInTheDark();

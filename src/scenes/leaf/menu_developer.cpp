@@ -116,6 +116,10 @@ void BuildDeveloperPages(Menus& menus, SceneObject& heading) {
   AddForecast(menus, menus.Parts.weatherGroup->Object());
   AddScreenSize(menus.Parts.weatherGroup->Object());
   menus.Parts.trailerGroup = AddToolPage(menus, "Capture", &PauseMenu::CloseTrailerMenu);
+  if (BirdCore::Get().TrailerMode) return;
+  ui::AddLabel(menus.Parts.trailerGroup->Object(), "Hint", {.size = {760, 400}},
+               "Shots overwrite the save, so they have a mode of their own: perch --mode trailer",
+               {.size = 50}, paper::SEPIA);
 }
 
 }  // namespace perch

@@ -20,7 +20,10 @@ std::span<const Mode> Modes();
 void StartMode(std::string_view name);
 
 // Each mode's start, in the file of its name.
+void StartExhibition();
+void StartDemo();
 void StartTrailer();
+void StartShowcase();
 void StartWorkshop();
 
 }  // namespace perch

@@ -1,0 +1,167 @@
+#include <malloc.h>
+
+#include "core/flow/scene_core.h"
+#include "engine/screen.h"
+#include "mind/memory_save_load.h"
+#include "modes/exhibition_mode.h"
+#include "modes/mode_game.h"
+
+namespace perch {
+namespace {
+
+using namespace testing;
+using enum ExhibitionMode::DemoState;
+using playtest::Talking;
+
+constexpr const char* START = DemoManager::START_OF_DEMO_SCENE;
+constexpr const char* MAIN = DemoManager::MAIN_SCENE;
+constexpr const char* END = DemoManager::END_OF_DEMO_SCENE;
+
+struct Exhibition : ModeGame {
+  explicit Exhibition(const Options& options = {}) : ModeGame("exhibition", options) {}
+
+  void PressSign(std::string_view key) {
+    Hands.Tap(playtest::Hand::OnScreen(FindElement(key)->Position()));
+  }
+  void Enter() {
+    PressSign("Exhibition_Start");
+    ASSERT_TRUE(Reaches(MAIN, 3));
+  }
+  static ExhibitionMode::DemoState State() { return perch::Find<ExhibitionMode>()->State(); }
+  [[nodiscard]] bool Becomes(ExhibitionMode::DemoState state, float seconds = 60) {
+    return Hands.WaitUntil([state] { return State() == state; }, seconds);
+  }
+  void Pan(const char* arrow) {
+    ASSERT_TRUE(Press(arrow));
+    Hands.Wait(1);
+  }
+  void HaveATalk() {
+    ASSERT_TRUE(Becomes(Inactive));
+    TouchBird();
+    ASSERT_EQ(State(), Busy);
+    ASSERT_TRUE(TalkUntil([] { return State() != Busy; }));
+  }
+
+  // Someone stays for a few touches, whatever is on the screen, and goes without a word.
+  void PasserBy() {
+    RandomSource& whim = Visitor.Whim;
+    for (int touches = whim.Range(1, 25); touches > 0; --touches) {
+      if (In(START)) {
+        PressSign("Exhibition_Start");
+      } else if (In(END)) {
+        PressSign(whim.Value() < 0.5f ? "Exhibition_Stay" : "Exhibition_Goodbye");
+      } else if (whim.Value() < 0.3f) {
+        Hands.Tap(whim.Value() < 0.5f ? "Left Arrow" : "Right Arrow");
+      } else if (whim.Value() < 0.2f || !Visitor.Answer()) {
+        const auto anywhere = [&] { return Screen::Size() * Vec2(whim.Value(), whim.Value()); };
+        Hands.Press(anywhere());
+        Hands.Slide(anywhere(), whim.Range(0.1f, 2.f));
+        Hands.Lift();
+      }
+      Hands.Wait(whim.Range(0.5f, 7.f));
+    }
+  }
+
+  // Gives the bytes in use at each return to the start screen.
+  std::vector<size_t> RunUnattended(int minutes) {
+    std::vector<size_t> bytes;
+    bytes.reserve(minutes);
+    while (Time::Precise() < minutes * 60) {
+      PasserBy();
+      Hands.Wait(Visitor.Whim.Range(0.f, 40.f));
+      if (Visitor.Whim.Value() < 0.4f) continue;
+      EXPECT_TRUE(Reaches(START, 300)) << "after " << Time::Precise() << " s";
+      Hands.Wait(5);
+      EXPECT_FALSE(Talking());
+      Logged.Messages = Logged.Warnings = Nodes = Lines = {};
+      bytes.push_back(mallinfo2().uordblks + mallinfo2().hblkhd);
+    }
+    return bytes;
+  }
+};
+
+TEST(Exhibition, ThreeTalksLeadToTheEndScreenAndNoOtherIsHeard) {
+  // In the small hours, when a player's bird would be asleep.
+  Exhibition game({.now = {2024, 5, 15, 2}});
+  game.Enter();
+  game.TouchBird();
+  EXPECT_EQ(game.State(), Locked);
+  EXPECT_FALSE(Talking());
+
+  game.HaveATalk();
+  game.Pan("Right Arrow");
+  game.HaveATalk();
+  EXPECT_EQ(game.State(), WaitingForScreenChange);
+  game.Pan("Left Arrow");
+  game.HaveATalk();
+  ASSERT_TRUE(game.Reaches(END, 4));
+  EXPECT_THAT(game.Nodes, ElementsAre(StartsWith("Exhibition"), StartsWith("ExhibitionDraw"),
+                                      StartsWith("Exhibition")));
+
+  // A press that comes too soon is forgotten, and of two the first wins.
+  game.PressSign("Exhibition_Goodbye");
+  game.Hands.Wait(5);
+  game.PressSign("Exhibition_Stay");
+  game.PressSign("Exhibition_Goodbye");
+  EXPECT_TRUE(game.Reaches(MAIN, 3));
+}
+
+TEST(Exhibition, TwoTalksAreEnoughOnceBothSidesHaveBeenSeen) {
+  Exhibition game;
+  game.Enter();
+  game.HaveATalk();
+  for (const char* arrow : {"Left Arrow", "Right Arrow", "Right Arrow"}) game.Pan(arrow);
+  game.HaveATalk();
+  EXPECT_EQ(game.State(), EndScreen);
+}
+
+TEST(Exhibition, ADrawingThatIsWalkedAwayFromIsPutAwayAndTheDemoEnds) {
+  Exhibition game;
+  game.Enter();
+  game.HaveATalk();
+  game.Pan("Right Arrow");
+  ASSERT_TRUE(game.Becomes(Inactive));
+  game.TouchBird();
+  ASSERT_TRUE(game.Hands.WaitUntil([] { return Find<SceneCore>()->Drawing(); }, 24));
+  ASSERT_TRUE(game.Becomes(Cooldown));
+  EXPECT_FALSE(Talking());
+  EXPECT_FALSE(Find<SceneCore>()->Drawing());
+
+  ASSERT_TRUE(game.Reaches(END, 120));
+  EXPECT_FALSE(game.Reaches(START, 63));
+  EXPECT_TRUE(game.Reaches(START, 2));
+}
+
+TEST(Exhibition, TheFinishButtonSilencesTheTalkThatItsTouchBegan) {
+  Exhibition game;
+  game.Enter();
+  game.HaveATalk();
+  Find<ExhibitionMode>()->ResetGameViaButton();
+  EXPECT_EQ(game.State(), WaitingForScreenChange);
+  game.Pan("Right Arrow");
+  ASSERT_TRUE(game.Becomes(Inactive));
+  ASSERT_TRUE(game.Hands.Tap("Finish"));
+  ASSERT_TRUE(game.Reaches(END, 4));
+  EXPECT_FALSE(Talking());
+}
+
+TEST(Exhibition, KeepsCyclingPastMidnightWithPassersBy) {
+  Exhibition game({.now = {2024, 5, 15, 23, 55}});
+  const int age = MemorySaveLoad::GetAge();
+  EXPECT_GE(game.RunUnattended(12).size(), 2u);
+  EXPECT_EQ(MemorySaveLoad::GetAge(), age);
+}
+
+// It takes minutes: run it with --gtest_also_run_disabled_tests.
+TEST(Exhibition, DISABLED_MemoryIsFlatThroughAWholeDay) {
+  Exhibition game;
+  const std::vector<size_t> bytes = game.RunUnattended(24 * 60);
+  ASSERT_GE(bytes.size(), 200u);
+  for (size_t i = 0; i < bytes.size(); i += bytes.size() / 12) {
+    fmt::print("round {} of {}: {} kB\n", i, bytes.size(), bytes[i] / 1000);
+  }
+  EXPECT_LT(bytes.back(), bytes[bytes.size() / 4] + 500'000);
+}
+
+}  // namespace
+}  // namespace perch
