@@ -19,6 +19,9 @@ constexpr float LOW_TEXT_Y = -297;
 
 }  // namespace
 
+DemoSequence::DemoSequence(Settings settings, CanvasGroup& titleLogo, CanvasGroup& controls)
+    : _settings(std::move(settings)), _titleLogo(titleLogo), _controls(controls) {}
+
 void DemoSequence::Awake() {
   Find<GameViewManager>()->EventScreenChanged.Subscribe(
       *this, [this](ScreenPosition screen) { _currentScreenPos = screen; });
@@ -61,6 +64,7 @@ Promise<> DemoSequence::ShowTitleUntilTouched() {
   co_await Until([] { return !Input::Touches().empty(); });
   co_await tween::Fade(*this, *_titleLogo, 0, 2).SetEase(Ease::InOutExpo);
   _titleLogo->Object().SetActive(false);
+  tween::Fade(*this, *_controls, 1, 1).SetDelay(0.5f);
 }
 
 // The arrows are put away for the length of a talk, since a pan would cut it off.

@@ -19,9 +19,8 @@ public:
     std::string rainingDialogueStartNode;
   };
 
-  // The logo starts inactive and faded out.
-  DemoSequence(Settings settings, CanvasGroup& titleLogo)
-      : _settings(std::move(settings)), _titleLogo(titleLogo) {}
+  // The logo starts inactive and faded out. The controls start faded out too, and follow the title.
+  DemoSequence(Settings settings, CanvasGroup& titleLogo, CanvasGroup& controls);
 
   // The whole run. It goes no further once one of its talks is cut off.
   Routine Init();
@@ -34,6 +33,7 @@ private:
 
   Settings _settings;
   Ref<CanvasGroup> _titleLogo;
+  Ref<CanvasGroup> _controls;
   ScreenPosition _currentScreenPos = ScreenPosition::Left;  // Where the last pan ended.
 };
 

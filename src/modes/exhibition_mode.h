@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "dialogue/node_playlist.h"
+#include "engine/scene/component.h"
 #include "screens/screen_position.h"
 
 namespace perch {
@@ -37,7 +37,7 @@ public:
     std::vector<std::string> startDemoNodes;  // For the branch.
     std::vector<std::string> startArtNodes;   // For the weather screen.
     // With no input for this long, a talk is cut off.
-    float inactiveConversationTimer = 25;
+    float inactiveConversationTimer = 35;
     // The waits before the view moves on: when idle, and after a talk.
     Vec2 inactiveScreenRange{14, 20};
     Vec2 cooldownRange{8, 11};

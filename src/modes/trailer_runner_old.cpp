@@ -33,11 +33,11 @@ constexpr Shot SHOTS[] = {
     {.name = "WritingPoem",       .kind = Kind::Poem,    .node = "TrailerPoem",            .age = 1},
     {.name = "IsThisNotForever",  .kind = Kind::CloseUp, .node = "TrailerEnd",             .hold = 2, .age = 6},
 
-    {.name = "Raining",           .kind = Kind::Sky,     .node = "TrailerRaining",         .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .backBeforeHold = true}, .liftsClouds = true},
+    {.name = "Raining",           .kind = Kind::Sky,     .node = "TrailerRaining",         .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .pale = true, .backBeforeHold = true}, .liftsClouds = true},
     {.name = "Moon",              .kind = Kind::Sky,     .node = "TrailerMoon",            .hold = 8, .sky = {false, ClearSky, 0.65f}},
     {.name = "Snowing",           .kind = Kind::Sky,     .node = "TrailerSnow",            .hold = 8, .sky = {true, Snowing}},
     {.name = "Change",            .kind = Kind::Sky,     .node = "TrailerScaredChange",    .hold = 8, .sky = {true, Cloudy}},
-    {.name = "Lonely",            .kind = Kind::Sky,     .node = "TrailerLonely",          .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH}},
+    {.name = "Lonely",            .kind = Kind::Sky,     .node = "TrailerLonely",          .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .pale = true}},
     {.name = "LoveOfLife",        .kind = Kind::Sky,     .node = "TrailerLoveOfLife",      .hold = 8, .sky = {false, Raining, 0.9f}, .text = {.position = HIGH}},
     {.name = "Secret",            .kind = Kind::Sky,     .node = "TrailerDeepSecret",      .hold = 8, .sky = {false, Cloudy, 0.1f}},
     {.name = "Unnecessary",       .kind = Kind::Sky,     .node = "TrailerUnnecessary",     .hold = 8, .sky = {true, Snowing}},
@@ -136,8 +136,9 @@ Promise<> TrailerRunnerOld::PlayMakingSomething(const Shot* shot) {
 // With no seeds in the garden, the pond has one to give.
 Promise<> TrailerRunnerOld::PlayWaterfall() {
   GardenSaveLoad::ClearSavedSeeds();
-  co_await _parts.brain->MoveToScreenForTrailer(ScreenPosition::Left);
+  // First, or a pan made while the bird is still inviting it would cut the shot off.
   _parts.brain->SetFreeMode(false);
+  co_await _parts.brain->MoveToScreenForTrailer(ScreenPosition::Left);
 }
 
 }  // namespace perch

@@ -29,7 +29,7 @@ struct Exhibition : ModeGame {
   }
   static ExhibitionMode::DemoState State() { return perch::Find<ExhibitionMode>()->State(); }
   [[nodiscard]] bool Becomes(ExhibitionMode::DemoState state, float seconds = 60) {
-    return Hands.WaitUntil([state] { return State() == state; }, seconds);
+    return RunUntil([state] { return State() == state; }, seconds);
   }
   void Pan(const char* arrow) {
     ASSERT_TRUE(Press(arrow));

@@ -12,11 +12,13 @@ void BuildDemo(Leaf& leaf) {
   CanvasGroup& logo = ui::AddGroup(controls, "Title");
   logo.Alpha = 0;
   AddTitleLogo(logo.Object().SetActive(false));
-  auto& demo = leaf.Root.AddChild("Demo").Add<DemoSequence>(
-      {.mainDialogueStartNode = "DemoHello",
-       .drawingDialogueStartNode = "DemoDrawing",
-       .rainingDialogueStartNode = "DemoRain"},
-      logo);
+  CanvasGroup& later = GatherControls(leaf, {"Pause", "Left Arrow", "Right Arrow"});
+  later.Alpha = 0;
+  auto& demo =
+      leaf.Root.AddChild("Demo").Add<DemoSequence>({.mainDialogueStartNode = "DemoHello",
+                                                    .drawingDialogueStartNode = "DemoDrawing",
+                                                    .rainingDialogueStartNode = "DemoRain"},
+                                                   logo, later);
 
   // Whoever gives the demo presses this before handing it over.
   Button& begin = paper::AddButton(controls, "Demo_Begin", {0, -880}, 620);

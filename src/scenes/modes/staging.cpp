@@ -30,9 +30,9 @@ void PrepareQuietBird(int age) {
   SaveLoad::SaveNewKey("bookofpoems", "Our Poems");
   SaveLoad::SetPlayerGender(Gender::NonBinary);
   SaveLoad::SetBirdGender(Gender::NonBinary);
-  for (const auto set : {Saved::SetNames, Saved::SetSeenWeather, Saved::SetSeenWaterfall,
-                         Saved::SetSeenNotifRequest, Saved::SetSeenPoetry, Saved::SetSeenArtGallery,
-                         Saved::SetSeenGarden}) {
+  for (const auto set :
+       {Saved::SetNames, Saved::SetSeenWeather, Saved::SetSeenWaterfall, Saved::SetSeenNotifRequest,
+        Saved::SetSeenPoetry, Saved::SetSeenArtGallery, Saved::SetSeenGarden}) {
     set(true);
   }
   Saved::SetSeenLifeAge(SaveLoad::GetCurrentAgeStage(age) - 1);
@@ -49,6 +49,10 @@ void StageMainScene(int age, void (*piece)(Leaf&)) {
     PrepareQuietBird(age);
     // A first plant would hold the player at the pond until they had been to the garden.
     GardenSaveLoad::ShrubPlanted({SeedManager::GetAllSeeds().back()->Id});
+    // Every audience finds plums on the tree.
+    for (const int spot : {0, 1, 2}) {
+      SaveLoad::SetFruitPickedTime(spot, GameClock::Now().AddDays(-7));
+    }
     BuildLeafWith(root, piece);
   });
 }
