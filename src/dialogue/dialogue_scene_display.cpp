@@ -123,8 +123,12 @@ Promise<> DialogueSceneDisplay::ClearUI() {
   _dialogueOptions->Clear();
   _inputOption->CancelOption();
   tween::Kill(*_allCanvas);
-  co_await tween::Fade(*this, *_allCanvas, 0, CLEAR_SECONDS).SetEase(Ease::InOutQuad).SetUnscaled();
-  co_await _birdDialogue->ClearUI();
+  // Not a coroutine: the fade is often killed, and one that waited for it would be kept for ever.
+  return tween::Fade(*this, *_allCanvas, 0, CLEAR_SECONDS)
+      .SetEase(Ease::InOutQuad)
+      .SetUnscaled()
+      .Completion()
+      .Then(*this, [this] { return _birdDialogue->ClearUI(); });
 }
 
 void DialogueSceneDisplay::ShowCanvas() {

@@ -160,7 +160,7 @@ TEST(Exhibition, DISABLED_MemoryIsFlatThroughAWholeDay) {
   for (size_t i = 0; i < bytes.size(); i += bytes.size() / 12) {
     fmt::print("round {} of {}: {} kB\n", i, bytes.size(), bytes[i] / 1000);
   }
-  EXPECT_LT(bytes.back(), bytes[bytes.size() / 4] + 500'000);
+  EXPECT_LT(bytes.back(), bytes[bytes.size() / 4] + 100'000);
 }
 
 }  // namespace

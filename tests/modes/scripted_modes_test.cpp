@@ -117,6 +117,17 @@ TEST(Trailer, EveryShotPlaysToItsEndInNineLanguages) {
   PlantTheShrub(game);
 }
 
+TEST(Trailer, TheBookAndTheGardenAreOpenAndSayTheirOwnLines) {
+  ModeGame game("trailer");
+  ASSERT_TRUE(game.Press("Poetry"));
+  ASSERT_TRUE(game.Reaches(DemoManager::POETRY_SCENE, 5));
+  game.Visitor.Listen(6);
+  game.Visitor.GoBack();
+  ASSERT_TRUE(game.Press("Left Arrow") && game.Press("Garden"));
+  game.Visitor.Listen(8);
+  EXPECT_THAT(game.Nodes, ElementsAre("TrailerWritePoems", "TrailerPlantFlowers"));
+}
+
 TEST(Trailer, EveryShotOfTheFirstTrailerPlaysToItsEnd) {
   Filming game;
   for (const Shot& shot : Find<TrailerRunnerOld>()->Shots()) {
