@@ -72,7 +72,8 @@ std::optional<std::string> Assets::Read(std::string_view relative) {
   const auto size = fs::file_size(Path(relative), failed);
   if (failed) return std::nullopt;
   std::string bytes(size, '\0');
-  if (!std::ifstream(Path(relative), std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+  if (!std::ifstream(Path(relative), std::ios::binary).read(bytes.data(), size))
+    return std::nullopt;
   return bytes;
 }
 
@@ -112,6 +113,10 @@ TexturePtr Assets::GetTexture(std::string_view name) {
     Log::Error("The drawing \"{}\" needs data-repeat to serve as a texture.", name);
   }
   return sprite ? sprite->Page : nullptr;
+}
+
+void Assets::ReleasePagesExcept(const std::vector<TexturePtr>& kept) {
+  for (auto& [name, atlas] : Store().Atlases) atlas.ReleasePagesExcept(kept);
 }
 
 void Assets::SetStage(int stage) {

@@ -15,7 +15,7 @@ namespace perch {
 // The baked content. Everything is read on first use and kept for the life of the game. Asking for
 // a table, sprite or paint that does not exist logs an error and gives an empty one.
 class Assets {
- public:
+public:
   // The folder `assets` beside `bin` in a build tree, or `share/perch` in an installed one.
   static const std::filesystem::path& Root();
   static std::filesystem::path Path(std::string_view relative);
@@ -33,6 +33,9 @@ class Assets {
   static bool HasSprite(std::string_view name);
   // The texture of a drawing that has one of its own (data-repeat).
   static TexturePtr GetTexture(std::string_view name);
+
+  // Frees the other pages of every atlas, until they are next drawn.
+  static void ReleasePagesExcept(const std::vector<TexturePtr>& kept);
 
   // Chooses the life stage, 0 to 3, that drawings with a "{stage}" palette show.
   static void SetStage(int stage);

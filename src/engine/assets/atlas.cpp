@@ -29,6 +29,14 @@ void LoadPage(const std::string& file, const Texture::Rows& rows) {
   }
 }
 
+// Whether all that is on the page was baked larger than it was drawn.
+bool IsDense(const atlas_file::Index& index, int page) {
+  return std::ranges::all_of(index.entries, [&](const atlas_file::Entry& entry) {
+    const float texels = entry.uv.width * static_cast<float>(index.pages[page].width);
+    return entry.page != page || texels > 1.15f * entry.trim.width * entry.pixelsPerUnit;
+  });
+}
+
 Rect ToRect(atlas_file::Box box) {
   return {{box.x, box.y}, {box.x + box.width, box.y + box.height}};
 }
@@ -56,24 +64,30 @@ Atlas::Atlas(const std::string& name, int stage) : _stage(std::make_shared<int>(
   if (!Assets::Exists(file)) return;
   const auto index = ReadBaked<atlas_file::Index>(file);
 
-  std::vector<TexturePtr> pages;
   for (const atlas_file::Page& page : index.pages) {
-    const auto source = [name, page, number = pages.size(), shown = _stage](const auto& rows) {
+    const auto source = [name, page, number = _pages.size(), shown = _stage](const auto& rows) {
       LoadPage(atlas_file::PageName(name, number, page, *shown), rows);
     };
     TextureSettings settings{.mipmaps = true, .repeatX = page.repeatX, .repeatY = page.repeatY};
     if (page.packed) settings.maxLevels = atlas_file::PACKED_LEVELS;
-    pages.push_back(std::make_shared<Texture>(page.width, page.height, settings, source));
-    if (page.staged) _stagedPages.push_back(pages.back());
+    settings.dense = page.packed && IsDense(index, _pages.size());
+    _pages.push_back(std::make_shared<Texture>(page.width, page.height, settings, source));
+    if (page.staged) _stagedPages.push_back(_pages.back());
   }
   for (const atlas_file::Entry& entry : index.entries) {
-    _sprites[entry.name] = MakeSprite(name, entry, pages.at(entry.page));
+    _sprites[entry.name] = MakeSprite(name, entry, _pages.at(entry.page));
   }
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {
   const auto found = _sprites.find(name);
   return found != _sprites.end() ? found->second : nullptr;
+}
+
+void Atlas::ReleasePagesExcept(const std::vector<TexturePtr>& kept) {
+  for (const TexturePtr& page : _pages) {
+    if (std::ranges::count(kept, page) == 0) page->Release();
+  }
 }
 
 void Atlas::SetStage(int stage) {

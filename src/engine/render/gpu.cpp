@@ -155,6 +155,7 @@ void Gpu::SetProperties(const Program& program, const Shader& shader,
 }
 
 void Gpu::Bind(Texture& texture, int unit) {
+  if (texture._skipped > texture.LevelsToSkip()) texture.Release();
   if (texture._gpu.expired()) texture.Release();
   const bool first = texture._name == 0;
   if (first) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/render/areas.h"
 #include "engine/render/camera.h"
 #include "engine/render/command_buffer.h"
@@ -52,8 +53,10 @@ void RenderSystem::Preload(const SceneObject& root) {
   _toPreload.clear();
   for (const SpriteRenderer* renderer : root.GetAllInChildren<SpriteRenderer>(true)) {
     const SpritePtr& sprite = renderer->GetSprite();
-    if (sprite && std::ranges::count(_toPreload, sprite->Page) == 0) _toPreload.push_back(sprite->Page);
+    if (sprite && std::ranges::count(_toPreload, sprite->Page) == 0)
+      _toPreload.push_back(sprite->Page);
   }
+  Assets::ReleasePagesExcept(_toPreload);
 }
 
 Image RenderSystem::Capture() {

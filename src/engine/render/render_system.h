@@ -25,7 +25,8 @@ public:
 
   void Draw();
   // Loads the pages of all sprites below an object, shown or not, one in each of the next drawn
-  // frames. A scene does this as it opens, so that no pan stumbles over a page later.
+  // frames. A scene does this as it opens, so that no pan stumbles over a page later. The pages
+  // of earlier scenes are freed.
   void Preload(const SceneObject& root);
   // What was last drawn to the screen. Call it before the buffers are swapped.
   Image Capture();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/image.h"
+#include "engine/screen.h"
 
 namespace perch {
 namespace {
@@ -56,16 +57,25 @@ void Texture::Release() {
   _name = 0;
 }
 
+int Texture::LevelsToSkip() const {
+  // Below this size the sampler would choose the second level anyway.
+  constexpr glm::ivec2 DENSE_SCREEN{630, 1120};
+  return _settings.dense && glm::any(glm::lessThan(Screen::Pixels(), DENSE_SCREEN));
+}
+
 void Texture::Upload(bool) {
+  _skipped = LevelsToSkip();
   SetSampling(_settings);
   const int chain = std::bit_width(unsigned(std::max(_width, _height)));
   const int levels = _settings.mipmaps ? std::min(chain, _settings.maxLevels) : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
+  glTexStorage2D(GL_TEXTURE_2D, levels - _skipped, GL_RGBA8, _width >> _skipped,
+                 _height >> _skipped);
   if (!_source) return;
   int given = 1;
   _source([&](int level, int row, std::span<const std::uint32_t> pixels) {
+    if (level < _skipped) return;
     const int width = std::max(1, _width >> level);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, pixels.size() / width, GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, level - _skipped, 0, row, width, pixels.size() / width, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
     given = std::max(given, level + 1);
   });

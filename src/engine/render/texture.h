@@ -19,6 +19,9 @@ struct TextureSettings {
   bool repeatY = false;
   // The most mipmap levels that it has, the first included.
   int maxLevels = 16;
+  // Its first level is only for a dense screen. On any other that is left out, which saves three
+  // quarters of the memory. The source must give every level.
+  bool dense = false;
 };
 
 // A picture that shaders can read, with premultiplied alpha and (0, 0) at the bottom left. Nothing
@@ -55,6 +58,9 @@ protected:
   std::weak_ptr<Gpu> _gpu;
 
 private:
+  int LevelsToSkip() const;
+
+  int _skipped = 0;
   int _width;
   int _height;
   Source _source;
