@@ -63,14 +63,20 @@ std::string SaveLoad::GetNextPoem(int ageStage) {
   for (int index = 0; index < count; ++index) {
     if (!ListExtentions::Contains(seen, index)) unseen.push_back(poems.names[index]);
   }
-  if (!unseen.empty()) {
-    ListExtentions::Shuffle(unseen);
-    return unseen.front();
+  ListExtentions::Shuffle(unseen);
+  if (unseen.empty()) {
+    // A new round opens with the poem that was finished last, unless it is one of the list's last
+    // two.
+    store::SaveInts(poems.seenKey, {});
+    unseen = poems.names;
+    std::swap(unseen[0], unseen[seen.back() < count - 2 ? seen.back() : 0]);
   }
-  // A new round opens with the poem that was finished last, unless it is one of the list's last
-  // two.
-  store::SaveInts(poems.seenKey, {});
-  return poems.names[seen.back() < count - 2 ? seen.back() : 0];
+  // A round can begin in the middle of a life. A poem that is already in this bird's book comes
+  // last, since writing it again would replace the player's line.
+  const std::vector<std::string> book = GetCompletedPoems();
+  const auto fresh = std::ranges::find_if(
+      unseen, [&](const std::string& name) { return !ListExtentions::Contains(book, name); });
+  return fresh != unseen.end() ? *fresh : unseen.front();
 }
 
 std::vector<std::string> SaveLoad::GetPoemArray(int ageStage) { return PoemsOf(ageStage).names; }

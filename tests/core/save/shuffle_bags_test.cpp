@@ -95,5 +95,14 @@ TEST(PoemBags, OfferWhatIsUnfinishedAndThenStartAgain) {
   EXPECT_EQ(SaveLoad::GetPoemLine("Unlisted"), "my line");
 }
 
+TEST(PoemBags, ANewRoundPassesOverWhatIsInThisBirdsBook) {
+  TestGame game;
+  // An earlier bird had two of the three poems, so the round ends with this bird's first.
+  PrefsCodec::SetIntArray(SaveLoad::GetPoemsKeyForAge(3), {1, 2});
+  for (int poem = 0; poem < 3; ++poem) SaveLoad::SavePoemLine(SaveLoad::GetNextPoem(3), "my line");
+  EXPECT_THAT(SaveLoad::GetCompletedPoems(),
+              ElementsAre("NewMiddleAge1", "NewMiddleAge2", "NewMiddleAge4"));
+}
+
 }  // namespace
 }  // namespace perch
