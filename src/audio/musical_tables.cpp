@@ -57,4 +57,6 @@ std::string_view Note::NoteAdjustments(std::span<const std::string_view> degrees
   return Intervals::Loadout(Random::Pick(degrees));
 }
 
+int Note::RandomSign() { return Random::Chance(0.5f) ? 1 : -1; }
+
 }  // namespace perch::music

@@ -59,6 +59,7 @@ struct Note {
   static std::vector<std::string_view> GenerateNote();
   // The note of one of those degrees, picked at random.
   static std::string_view NoteAdjustments(std::span<const std::string_view> degrees);
+  static int RandomSign();
 };
 
 }  // namespace perch::music

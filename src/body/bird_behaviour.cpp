@@ -23,9 +23,9 @@ BirdBehaviour::BirdBehaviour(Settings settings, Parts parts)
 
 void BirdBehaviour::OnEnable() {
   if (_parts.sleeping) {
-    _parts.sleeping->EventAnimChanged.Subscribe(*this, &BirdBehaviour::PlayMotion);
+    _parts.sleeping->EventAnimChanged.Subscribe(*this, &BirdBehaviour::ChangeAnim);
   }
-  if (_parts.sad) _parts.sad->EventAnimChanged.Subscribe(*this, &BirdBehaviour::PlayMotion);
+  if (_parts.sad) _parts.sad->EventAnimChanged.Subscribe(*this, &BirdBehaviour::ChangeAnim);
 }
 
 void BirdBehaviour::OnDisable() {
@@ -35,7 +35,7 @@ void BirdBehaviour::OnDisable() {
 
 void BirdBehaviour::Init() {
   PlayRandomIdle();
-  EventStateChanged.Raise(BirdState::Idle);
+  ChangeState(BirdState::Idle);
   RestartMotionTimer();
   RestartHopTimer();
   _parts.walk->Init();
@@ -73,8 +73,8 @@ void BirdBehaviour::StepIdleTimers() {
   if (_timer >= _stateChangeTime) {
     RestartMotionTimer();
     const bool bounce = Random::Range(0, 3) != 0;
-    PlayMotion(Random::Pick(bounce ? _settings.bounceMotions : _settings.idleMotions));
-    EventStateChanged.Raise(bounce ? BirdState::Bouncing : BirdState::Idle);
+    ChangeAnim(Random::Pick(bounce ? _settings.bounceMotions : _settings.idleMotions));
+    ChangeState(bounce ? BirdState::Bouncing : BirdState::Idle);
   }
 
   if (!_hoppingPaused && _hopTimer >= _hopChangeTime) {
@@ -92,7 +92,7 @@ void BirdBehaviour::RestartHopTimer() {
   _hopChangeTime = Random::Range(_settings.hopTimeRange.x, _settings.hopTimeRange.y);
 }
 
-void BirdBehaviour::PlayMotion(const BirdAnimData* motion) {
+void BirdBehaviour::ChangeAnim(const BirdAnimData* motion) {
   EventAnimChanged.Raise(motion ? motion : Random::Pick(_settings.idleMotions));
 }
 
@@ -156,12 +156,12 @@ void BirdBehaviour::CloseBeak(float speed) { _parts.talking->CloseBeak(speed); }
 void BirdBehaviour::SetFeedingTime(bool feedingTime, Fruit* food, bool ignoreStateChange) {
   _feedingTime = feedingTime;
   _fruit = food;
-  if (!ignoreStateChange) EventStateChanged.Raise(BirdState::Idle);
+  if (!ignoreStateChange) ChangeState(BirdState::Idle);
   _hopTimer = 0;
   _hopChangeTime = SECONDS_FROM_FEEDING_TO_HOP;
   RestartMotionTimer();
   if (feedingTime) {
-    PlayMotion(_settings.feedingMotion);
+    ChangeAnim(_settings.feedingMotion);
   } else if (!ignoreStateChange) {
     PlayRandomIdle();
   }

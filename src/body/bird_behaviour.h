@@ -56,6 +56,9 @@ public:
   BirdBehaviour(Settings settings, Parts parts);
 
   void Init();
+  // No motion stands for a random idle one.
+  void ChangeAnim(const BirdAnimData* motion);
+  void ChangeState(BirdState state) { EventStateChanged.Raise(state); }
 
   void PauseHopping() { _hoppingPaused = true; }
   void UnpauseHopping();
@@ -126,9 +129,7 @@ private:
   void StepIdleTimers();
   void RestartMotionTimer();
   void RestartHopTimer();
-  // No motion stands for a random idle one.
-  void PlayMotion(const BirdAnimData* motion);
-  void PlayRandomIdle() { PlayMotion(nullptr); }
+  void PlayRandomIdle() { ChangeAnim(nullptr); }
   Routine Bounce();
   Routine HopFromEndToEnd();
 

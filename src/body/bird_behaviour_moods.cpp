@@ -13,13 +13,13 @@ namespace perch {
 void BirdBehaviour::SetYelling(bool yelling) {
   if (MemorySaveLoad::LastDay() || !SetMood(_yelling, yelling, _settings.yellingCooldown)) return;
   EventCustomPose.Raise("YellingAlt", 0.4f);
-  PlayMotion(_settings.yellingMotion);
+  ChangeAnim(_settings.yellingMotion);
 }
 
 void BirdBehaviour::SetShy(bool shy) {
   if (ShyPaused || !SetMood(_shy, shy, _settings.shyCooldown)) return;
   EventCustomPose.Raise("Shy", 0.7f);
-  PlayMotion(_settings.shyMotion);
+  ChangeAnim(_settings.shyMotion);
 }
 
 bool BirdBehaviour::SetMood(Mood& mood, bool on, float cooldown) {
@@ -51,13 +51,13 @@ void BirdBehaviour::ReturnToNormalState() {
     RestartMotionTimer();
     PlayRandomIdle();
   }
-  EventStateChanged.Raise(BirdState::Idle);
+  ChangeState(BirdState::Idle);
 }
 
 void BirdBehaviour::SetDefaultIdle(bool forceIdle) {
   _forceIdle = forceIdle;
   _uniqueAnim = forceIdle;
-  if (forceIdle) PlayMotion(_settings.idleMotions.front());
+  if (forceIdle) ChangeAnim(_settings.idleMotions.front());
 }
 
 void BirdBehaviour::SetSleeping(bool sleeping) {
@@ -101,7 +101,7 @@ void BirdBehaviour::SetTickling(bool tickling) {
   const bool big = tickled && _ticklingTime > TICKLE_THRESHOLD;
   if (big && !_bigTickling) {
     PlayRandomIdle();
-    EventStateChanged.Raise(BirdState::Idle);
+    ChangeState(BirdState::Idle);
   }
   if (big != _bigTickling) RestartMotionTimer();
 

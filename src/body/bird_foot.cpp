@@ -5,6 +5,7 @@
 namespace perch {
 
 void BirdFoot::Init(const SceneObject& root) {
+  _root = &root;
   _defaultRotation = _footInfo.Rotation = _bone->Rotation();
   SnapToTargetPoint(root.Position());
 }
@@ -17,22 +18,31 @@ Vec3 BirdFoot::GetFootPosition(Vec3 body) const {
 }
 
 void BirdFoot::SnapToTargetPoint(Vec3 body) {
-  _footInfo.Position = GetFootPosition(body);
   tween::Kill(*_bone);
-  _bone->SetPosition(_footInfo.Position).SetRotation(_footInfo.Rotation);
+  SetTargetPosition(body);
+  _bone->SetRotation(_footInfo.Rotation);
+}
+
+void BirdFoot::SetTargetPosition(Vec3 body) {
+  _footInfo.Position = GetFootPosition(body);
+  _bone->SetPosition(_footInfo.Position);
 }
 
 Promise<> BirdFoot::StepToTargetPoint(Vec3 body) {
+  StopStepping();
+  _moveSequence = Step(body);
+  return _moveSequence.Completion();
+}
+
+Tween BirdFoot::Step(Vec3 body) {
   _footInfo.Position = GetFootPosition(body);
   const Vec3 top = (_footInfo.Position + Position()) / 2.0f + Vec3(0, _parameters.stepHeight, 0);
   tween::Kill(*_bone);
-  StopStepping();
   const float half = _parameters.stepSpeed;
-  _moveSequence = tween::Sequence(*this)
-                      .Append(tween::Move(*this, *_bone, top, half).SetEase(_parameters.stepUpEase))
-                      .Append(tween::Move(*this, *_bone, _footInfo.Position, half)
-                                  .SetEase(_parameters.stepDownEase));
-  return _moveSequence.Completion();
+  return tween::Sequence(*this)
+      .Append(tween::Move(*this, *_bone, top, half).SetEase(_parameters.stepUpEase))
+      .Append(
+          tween::Move(*this, *_bone, _footInfo.Position, half).SetEase(_parameters.stepDownEase));
 }
 
 }  // namespace perch

@@ -36,8 +36,12 @@ public:
   // Where the foot stands when the body is at that position.
   Vec3 GetFootPosition(Vec3 body) const;
   void SnapToTargetPoint(Vec3 body);
+  // The same, but the foot keeps the way it is turned.
+  void SetTargetPosition(Vec3 body);
   // Resolves when the foot has landed.
   Promise<> StepToTargetPoint(Vec3 body);
+  // Catches up with the body, in a step that StopStepping does not stop.
+  Promise<> StepToNextPoint() { return Step(_root->Position()).Completion(); }
   void StopStepping() const { _moveSequence.Kill(); }
   // Changes the locked place without moving the foot.
   void SetTargetSettings(const TransformInfo& info) { _footInfo = info; }
@@ -48,7 +52,10 @@ public:
   Quat DefaultRotation() const { return _defaultRotation; }
 
 private:
+  Tween Step(Vec3 body);
+
   Ref<SceneObject> _bone;
+  const SceneObject* _root = nullptr;
   Ref<WalkableBranch> _branch;
   Parameters _parameters;
   TransformInfo _footInfo;

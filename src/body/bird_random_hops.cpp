@@ -12,4 +12,6 @@ float BirdRandomHops::GenerateNewHopTarget(float currentPosition) const {
                        : Random::Range(0.0f, currentPosition - _minHopDistance));
 }
 
+float BirdRandomHops::GenerateNewHopTime() { return Random::Range(0.5f, 5.0f); }
+
 }  // namespace perch

@@ -11,6 +11,8 @@ public:
 
   // A branch position at least the least distance away, on a side that has room for it.
   float GenerateNewHopTarget(float currentPosition) const;
+  // A wait in seconds, for a caller that has no range of its own.
+  static float GenerateNewHopTime();
 
 private:
   float _minHopDistance;

@@ -14,7 +14,7 @@ void BirdSleeping::SetAsleep(bool asleep) {
       .SetPosition(_parts.head->Position() + _settings.sleepingEffectHeadOffset)
       .SetActive(true);
   _parts.particles->Play();
-  EventAnimChanged.Raise(_settings.sleepingMotion);
+  ChangeAnim(_settings.sleepingMotion);
   _parts.blink->CloseEyes();
 }
 
@@ -32,11 +32,11 @@ Promise<> BirdSleeping::WakeUp() {
   const bool wasAsleep = _sleeping;
   SetAsleep(false);
   if (!wasAsleep) co_return;
-  EventAnimChanged.Raise(_settings.wakingMotion);
+  ChangeAnim(_settings.wakingMotion);
   _parts.blink->ShockedEyes();
   co_await Seconds(2);
   _parts.blink->NormalEyes(true);
-  EventAnimChanged.Raise(nullptr);
+  ChangeAnim(nullptr);
 }
 
 }  // namespace perch

@@ -31,6 +31,7 @@ public:
   // Resolves when the bird has got over its fright, or at once if it was awake.
   Promise<> WakeUp();
   bool Asleep() const { return _sleeping; }
+  void ChangeAnim(const BirdAnimData* motion) { EventAnimChanged.Raise(motion); }
 
   // No motion means back to idle.
   Event<const BirdAnimData*> EventAnimChanged;

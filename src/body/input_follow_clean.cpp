@@ -25,15 +25,15 @@ void InputFollowClean::Awake() {
 bool InputFollowClean::WaterfallIsPlayed() const { return _waterfall && _waterfall->OnWaterfall; }
 
 void InputFollowClean::Update() {
-  const bool played = WaterfallIsPlayed();
-  std::erase_if(_followers, [played](const auto& entry) {
+  const bool off = _paused || WaterfallIsPlayed();
+  std::erase_if(_followers, [off](const auto& entry) {
     // A finger that has just come down may have been given the number of one that has just left.
     const Touch* touch = Input::FindTouch(entry.first);
-    if (!played && touch && touch->Phase != TouchPhase::Began) return false;
+    if (!off && touch && touch->Phase != TouchPhase::Began) return false;
     entry.second.object->template Get<TrailRenderer>()->Tuning.autodestruct = true;
     return true;
   });
-  if (played) return;
+  if (off) return;
   for (const Touch& touch : Input::Touches()) Follow(touch);
 }
 

@@ -26,6 +26,10 @@ public:
 
   explicit InputFollowClean(Settings settings) : _settings(std::move(settings)) {}
 
+  // Lets go of every trail, and draws none until it is unpaused.
+  void Pause() { _paused = true; }
+  void Unpause() { _paused = false; }
+
 private:
   struct Follower {
     Ref<SceneObject> object;
@@ -41,6 +45,7 @@ private:
   Ref<Camera> _camera;
   Ref<Theremin> _waterfall;
   std::map<int, Follower> _followers;
+  bool _paused = false;
 };
 
 }  // namespace perch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "engine/scene/component.h"
 
@@ -13,6 +13,10 @@ class Collider;
 // axis of its resting orientation; rotations are in degrees.
 class TapSway : public Component {
 public:
+  // What a finger must move, in pixels, and wait, in seconds, to count as a new touch.
+  static constexpr float MIN_MOVEMENT = 1;
+  static constexpr float MIN_TIME = 0.1f;
+
   // The defaults suit a small leaf that turns about its stalk.
   struct Settings {
     Vec3 minRelaxRotation{0, 0, -3.5f};
@@ -42,12 +46,20 @@ public:
   void RegisterHit(int finger, Vec2 screenPoint);
   void RemoveRegisteredHit(int finger) { _hits.erase(finger); }
   bool Touched() const { return !_hits.empty(); }
+  bool TouchAllowed(int finger, Vec2 screenPoint) const;
+  // Set with no finger on it, it springs as if it had just been let go.
+  void SetHit(bool hit) { _wasTouched = hit; }
 
   bool Paused = false;
   // Raised each time that a finger arrives, with its place on the screen.
   Event<TapSway&, Vec2> EventTapped;
 
 private:
+  struct Hit {
+    Vec2 position;
+    double time;
+  };
+
   void Awake() override;
   void Update() override;
   void Sway();
@@ -60,7 +72,7 @@ private:
   Vec3 _magnitude{0};
   Vec3 _minRotation{0};
   Vec3 _maxRotation{0};
-  std::set<int> _hits;
+  std::map<int, Hit> _hits;
   bool _wasTouched = false;
   float _cooldownLeft = 0;
 };

@@ -24,6 +24,7 @@ DialogueRunner::DialogueRunner(DialogueUIBehaviour& dialogueUI)
 DialogueRunner::~DialogueRunner() = default;
 
 void DialogueRunner::Init() {
+  _variableStorage.ResetToDefaults();
   _dialogueUI->Init();
   for (const std::string& name : DialogueScripts::Names()) {
     Guarded([&] { _dialogue->LoadString(DialogueScripts::Text(name), name); });

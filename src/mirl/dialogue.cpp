@@ -33,7 +33,8 @@ void Dialogue::LoadString(std::string_view script, std::string_view fileName,
 }
 
 void Dialogue::LoadNodes(std::span<const Loader::NodeInfo> nodes, std::string_view fileName) {
-  _program = std::make_shared<Program>(Loader::Load(nodes, library, fileName, _program.get()));
+  _program =
+      std::make_shared<Program>(Loader::Load(nodes, library, fileName, _program.get(), Listings));
 }
 
 std::shared_ptr<VirtualMachine> Dialogue::Run(const std::string& startNode) {

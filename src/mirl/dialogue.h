@@ -48,6 +48,7 @@ public:
   Library library = StandardLibrary();
   Logger LogDebugMessage;
   Logger LogErrorMessage;
+  Loader::Listings Listings{};
   // Shuffles options. Replace it to make runs repeatable.
   std::function<int(int)> RandomBelow;
   std::set<std::string> visitedNodeNames;

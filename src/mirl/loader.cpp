@@ -7,6 +7,7 @@
 #include "mirl/errors.h"
 #include "mirl/json_parser.h"
 #include "mirl/lexer.h"
+#include "mirl/listings.h"
 #include "mirl/parser.h"
 
 namespace mirl {
@@ -26,10 +27,14 @@ Loader::NodeInfo ReadNode(Json::Object& object, size_t number) {
   return {read("title", true), read("body", true), read("tags", false)};
 }
 
-void CompileNode(const Loader::NodeInfo& info, const Library& library, Compiler& compiler) {
-  syntax::Node node = Parser::Parse(Lexer::Tokenise(info.text), library);
+void CompileNode(const Loader::NodeInfo& info, const Library& library, Compiler& compiler,
+                 const Loader::Listings& show) {
+  TokenList tokens = Lexer::Tokenise(info.text);
+  if (show.tokens) PrintTokenList(tokens, show.log);
+  syntax::Node node = Parser::Parse(std::move(tokens), library);
   node.name = info.title;
   if (info.tags.find("rawText") != std::string::npos) node.source = info.text;
+  if (show.parseTree) PrintParseTree(node, show.log);
   compiler.CompileNode(node);
 }
 
@@ -67,7 +72,7 @@ std::vector<Loader::NodeInfo> Loader::ParseInput(std::string_view script, const 
 }
 
 Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
-                     std::string_view fileName, const Program* include) {
+                     std::string_view fileName, const Program* include, const Listings& show) {
   Program program;
   Compiler compiler(program);
   for (const NodeInfo& info : nodes) {
@@ -82,7 +87,7 @@ Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
                         "been loaded!",
                         info.title));
       }
-      CompileNode(info, library, compiler);
+      CompileNode(info, library, compiler, show);
     } catch (const TokeniserException& error) {
       throw TokeniserException(locate("reading", error));
     } catch (const ParseException& error) {

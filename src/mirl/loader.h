@@ -23,6 +23,13 @@ public:
     std::string tags;
   };
 
+  // What to print of each node on its way to the compiler.
+  struct Listings {
+    bool tokens;
+    bool parseTree;
+    Logger log;
+  };
+
   // A script is a JSON list of nodes, or, when it begins with "//", the source of the one node
   // "Start". Text that is not such a list is logged; a list with a broken node throws.
   static std::vector<NodeInfo> ParseInput(std::string_view script, const Logger& logError);
@@ -30,7 +37,8 @@ public:
   // Compiles the nodes, and adds those of `include` when it is given. A failure throws a
   // MirlException that names the file, the node and the line.
   static Program Load(std::span<const NodeInfo> nodes, const Library& library,
-                      std::string_view fileName, const Program* include = nullptr);
+                      std::string_view fileName, const Program* include = nullptr,
+                      const Listings& show = {});
 };
 
 }  // namespace mirl

@@ -4,6 +4,10 @@
 
 namespace perch {
 
+void WaterfallFoamDeform::SetupStats() {
+  for (WaveStats& wave : _waves) wave.startPos = wave.bones.at(0)->LocalPosition();
+}
+
 void WaterfallFoamDeform::Update() {
   for (const WaveStats& wave : _waves) {
     Vec3 position = wave.startPos;

@@ -20,6 +20,9 @@ public:
 
   explicit WaterfallFoamDeform(std::vector<WaveStats> waves) : _waves(std::move(waves)) {}
 
+  // Centres each wave on the place where its first bone is now.
+  void SetupStats();
+
 private:
   void Update() override;
 

@@ -76,15 +76,26 @@ struct DataPoint {
   std::optional<int64_t> UvIndexTimeUnix;
   std::optional<int64_t> WindGustTimeUnix;
 
-  // These are universal times, whatever the point's TimeZone.
-  perch::DateTime DateTime() const { return perch::DateTime::FromUnixSeconds(TimeUnix); }
-  std::optional<perch::DateTime> SunriseDateTime() const { return View(SunriseTimeUnix); }
-  std::optional<perch::DateTime> SunsetDateTime() const { return View(SunsetTimeUnix); }
-
   static std::optional<perch::DateTime> View(std::optional<int64_t> unixTime) {
     if (!unixTime) return std::nullopt;
     return perch::DateTime::FromUnixSeconds(*unixTime);
   }
+
+  // These are universal times, whatever the point's TimeZone.
+  perch::DateTime DateTime() const { return perch::DateTime::FromUnixSeconds(TimeUnix); }
+  auto SunriseDateTime() const { return View(SunriseTimeUnix); }
+  auto SunsetDateTime() const { return View(SunsetTimeUnix); }
+  auto ApparentTemperatureHighDateTime() const { return View(ApparentTemperatureHighTimeUnix); }
+  auto ApparentTemperatureLowDateTime() const { return View(ApparentTemperatureLowTimeUnix); }
+  auto ApparentTemperatureMaxDateTime() const { return View(ApparentTemperatureMaxTimeUnix); }
+  auto ApparentTemperatureMinDateTime() const { return View(ApparentTemperatureMinTimeUnix); }
+  auto PrecipIntensityMaxDateTime() const { return View(PrecipIntensityMaxTimeUnix); }
+  auto TemperatureHighDateTime() const { return View(TemperatureHighTimeUnix); }
+  auto TemperatureLowDateTime() const { return View(TemperatureLowTimeUnix); }
+  auto TemperatureMaxDateTime() const { return View(TemperatureMaxTimeUnix); }
+  auto TemperatureMinDateTime() const { return View(TemperatureMinTimeUnix); }
+  auto UvIndexDateTime() const { return View(UvIndexTimeUnix); }
+  auto WindGustDateTime() const { return View(WindGustTimeUnix); }
 };
 
 // Data points, oldest first.

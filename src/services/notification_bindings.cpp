@@ -23,7 +23,8 @@ const Owner& WholeRun() { return World::Current().Persistent(); }
 
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
-void Describe(BirdAction& action, const LocalisedNotificationContent& content, const DateTime& date) {
+void Describe(BirdAction& action, const LocalisedNotificationContent& content,
+              const DateTime& date) {
   action.Identifier = Notification::MakeIdentifier(action.Type, date);
   action.Title = content.TitleKey;
   action.Message = content.MessageKey;
@@ -37,11 +38,13 @@ LocalisedNotificationContent ContentOf(const BirdAction& action) {
 void DebugDelivery(const BirdAction& action, const LocalisedNotificationContent& content,
                    const DateTime& date, const std::string& id) {
   Log::Info(
-      "<color={}> Scheduling Notification: {}:{} | {}:{} | at {}:{} on {}/{}/{} of type {}, {}, {}, "
+      "<color={}> Scheduling Notification: {}:{} | {}:{} | at {}:{} on {}/{}/{} of type {}, {}, "
+      "{}, "
       "Unfinished? {}</color>",
-      action.Type == ActionType::Reminder ? "green" : "orange", action.Title, content.LocalisedTitle,
-      action.Message, content.LocalisedMessage, date.Hour(), date.Minute(), date.Day(), date.Month(),
-      date.Year(), ToString(action.Type), id, action.OptionalData, TrueOrFalse(action.Unfinished));
+      action.Type == ActionType::Reminder ? "green" : "orange", action.Title,
+      content.LocalisedTitle, action.Message, content.LocalisedMessage, date.Hour(), date.Minute(),
+      date.Day(), date.Month(), date.Year(), ToString(action.Type), id, action.OptionalData,
+      TrueOrFalse(action.Unfinished));
 }
 
 }  // namespace
@@ -59,13 +62,27 @@ void NotificationsAndroid::QueueNotificationFromSave(BirdAction& action, const D
   NotificationSaveLoad::UpdateNotificationId(action, action.UniqueId);
 }
 
+void NotificationsAndroid::RedeliverNotifications(std::vector<Notification> notifications) {
+  const Prefs::OneSave together;
+  ClearAllDeliveredNotifications();
+  UnscheduleAllUndelivered();
+  for (Notification& each : notifications)
+    QueueNotificationFromSave(each.Action, each.ScheduledDate);
+}
+
 void NotificationsAndroid::UnscheduleAllUndelivered() {
   for (const int id : NotificationSaveLoad::GetEveryUniqueId()) UnscheduleUndelivered(id);
   Device().UnscheduleAll();
   NotificationSaveLoad::ClearEveryUniqueId();
 }
 
-void NotificationsAndroid::UnscheduleUndelivered(int id) { Device().Unschedule(std::to_string(id)); }
+void NotificationsAndroid::UnscheduleUndelivered(int id) {
+  Device().Unschedule(std::to_string(id));
+}
+
+void NotificationsAndroid::CancelDeliveredNotification(int id) {
+  Device().Cancel(std::to_string(id));
+}
 
 void NotificationsAndroid::ClearAllDeliveredNotifications() { Device().CancelAll(); }
 
@@ -121,8 +138,8 @@ void NotificationsIOS::CancelScheduledNotification(const std::string& identifier
 
 void NotificationsIOS::CancelAllScheduledNotifications() { NotificationCentre::RemoveAllPending(); }
 
-void NotificationsIOS::Schedule(const BirdAction& action, const LocalisedNotificationContent& content,
-                                const DateTime& date) {
+void NotificationsIOS::Schedule(const BirdAction& action,
+                                const LocalisedNotificationContent& content, const DateTime& date) {
   DebugDelivery(action, content, date, action.Identifier);
   if (!SettingsSaveLoad::GetAllowNotifications()) return;
   const DateTime minute(date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute());

@@ -9,12 +9,15 @@ namespace perch {
 class NotificationsAndroid {
 public:
   // These give the action its new id, and record it.
-  static void ScheduleNotification(const LocalisedNotificationContent& content, const DateTime& date,
-                                   BirdAction& action);
+  static void ScheduleNotification(const LocalisedNotificationContent& content,
+                                   const DateTime& date, BirdAction& action);
   static void QueueNotificationFromSave(BirdAction& action, const DateTime& date);
+  // Clears the device of every notification, shown or pending, and hands it these alone.
+  static void RedeliverNotifications(std::vector<Notification> notifications);
 
   static void UnscheduleAllUndelivered();
   static void UnscheduleUndelivered(int id);
+  static void CancelDeliveredNotification(int id);
   static void ClearAllDeliveredNotifications();
 
 private:
@@ -30,8 +33,8 @@ public:
   static Promise<bool> RequestAuthorisation();
   static Promise<bool> HasAuthorisation();
 
-  static void ScheduleNotification(const LocalisedNotificationContent& content, const DateTime& date,
-                                   BirdAction& action);
+  static void ScheduleNotification(const LocalisedNotificationContent& content,
+                                   const DateTime& date, BirdAction& action);
   static void QueueNotificationFromSave(const BirdAction& action, const DateTime& date);
   static void CancelScheduledNotification(const std::string& identifier);
   static void CancelAllScheduledNotifications();

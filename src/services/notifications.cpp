@@ -17,7 +17,8 @@ BirdAction Notifications::ScheduleNotification(const LocalisedNotificationConten
 void Notifications::CancelScheduledNotification(const BirdAction& action) {
   // The caller's copy may date from before the alert was queued again under another id.
   for (const Notification& stored : GetScheduledNotifications()) {
-    if (stored.Action.Identifier == action.Identifier && stored.Action.UniqueId != action.UniqueId) {
+    if (stored.Action.Identifier == action.Identifier &&
+        stored.Action.UniqueId != action.UniqueId) {
       UnscheduleNotification(stored.Action.UniqueId);
     }
   }
@@ -42,7 +43,16 @@ void Notifications::QueueAllNotificationsFromSave() {
   }
 }
 
-void Notifications::UnscheduleNotification(int id) { NotificationsAndroid::UnscheduleUndelivered(id); }
+void Notifications::RedeliverAllNonReminderNotifications(std::vector<Notification> notifications) {
+  if (notifications.empty()) return;
+  std::erase_if(notifications,
+                [](const auto& each) { return each.Action.Type == ActionType::Reminder; });
+  NotificationsAndroid::RedeliverNotifications(std::move(notifications));
+}
+
+void Notifications::UnscheduleNotification(int id) {
+  NotificationsAndroid::UnscheduleUndelivered(id);
+}
 
 void Notifications::ClearDeliveredNotifications() {
   NotificationsAndroid::ClearAllDeliveredNotifications();
@@ -51,6 +61,10 @@ void Notifications::ClearDeliveredNotifications() {
 void Notifications::SetNotificationToUnfinished(BirdAction& action) {
   action.Unfinished = true;
   NotificationSaveLoad::UpdateNotification(action, action.UniqueId);
+}
+
+void Notifications::IncrementNotificationsDeliveredToday() {
+  NotificationSaveLoad::IncrementNotificationsDeliveredToday();
 }
 
 std::vector<Notification> Notifications::GetScheduledNotifications() {

@@ -28,9 +28,12 @@ public:
   static void CancelNotificationsButKeepScheduledActions();
   // Hands every record to the device again, with a new id and in the present language.
   static void QueueAllNotificationsFromSave();
+  // Leaves the device with these alone, less the reminders. An empty list changes nothing.
+  static void RedeliverAllNonReminderNotifications(std::vector<Notification> notifications);
   static void UnscheduleNotification(int id);
   static void ClearDeliveredNotifications();
   static void SetNotificationToUnfinished(BirdAction& action);
+  static void IncrementNotificationsDeliveredToday();
 
   static std::vector<Notification> GetScheduledNotifications();
   static bool QueueContainsWaterfallStory();

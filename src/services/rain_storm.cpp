@@ -34,6 +34,10 @@ void RainStorm::TimeOfDayChanged(bool day) {
       .FadeTo(*this, *_settings.material, _settings.fadeTime);
 }
 
+Promise<> RainStorm::WaitToStopMoving() {
+  while (tween::IsTweening(*_cloudParent)) co_await EndOfFrame();
+}
+
 void RainStorm::MakeClouds() {
   const Settings& s = _settings;
   tween::Kill(*s.material);

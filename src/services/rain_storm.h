@@ -40,6 +40,8 @@ public:
   // From 0 to 1.
   void SetRainAmount(float amount);
   void TimeOfDayChanged(bool day);
+  // Resolves once the bank is neither coming down nor going up.
+  Promise<> WaitToStopMoving();
   ParticleSystem& GetCurrentRain() const { return *_rain; }
 
 private:

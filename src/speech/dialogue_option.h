@@ -36,6 +36,7 @@ public:
   void Deselect();
 
   bool Transitioning() const { return _transitioning; }
+  void ToggleSelected(bool selected) { _selected = selected; }
   // Whether a tap would choose it now.
   bool Choosable() const { return _enabled && !_transitioning; }
   const std::string& Text() const { return _shownText; }

@@ -66,6 +66,16 @@ TEST_F(SwayingLeaves, EachArrivingFingerTapsOnceAndTheLastToLeaveLetsGo) {
   EXPECT_FALSE(second.Touched());
 }
 
+TEST_F(SwayingLeaves, AFingerMustBothWaitAndMoveToTouchAgain) {
+  TapSway& leaf = Scene.Add<TapSway>({});
+  leaf.RegisterHit(0, {10, 10});
+  EXPECT_TRUE(leaf.TouchAllowed(1, {10, 10}));
+  EXPECT_FALSE(leaf.TouchAllowed(0, {20, 10}));
+  Game.RunFor(0.2f);
+  EXPECT_FALSE(leaf.TouchAllowed(0, {10.5f, 10}));
+  EXPECT_TRUE(leaf.TouchAllowed(0, {20, 10}));
+}
+
 using CameraTilt = StageTest;
 
 TEST_F(CameraTilt, FollowsThePhoneToItsLimitAndReturnsWhenStillOrSwitchedOff) {
@@ -105,6 +115,10 @@ TEST_F(FingerTrails, ATrailLagsBehindItsFingerAndGoesOnceItHasFaded) {
   EXPECT_TRUE(follower);
   Game.RunFor(1);
   EXPECT_FALSE(follower);
+
+  Scene.Get<InputFollowClean>()->Pause();
+  Press({1, 0, 0});
+  EXPECT_FALSE(Scene.FindChild("Follower"));
 }
 
 }  // namespace

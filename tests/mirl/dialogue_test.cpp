@@ -36,6 +36,19 @@ protected:
   Dialogue dialogue{variables, [](const auto&) {}, [this](const auto& error) { errors += error; }};
 };
 
+TEST_F(DialogueTest, ListsTokensAndTreeWhenAsked) {
+  std::vector<std::string> log;
+  dialogue.Listings = {true, true, [&](const std::string& text) { log.push_back(text); }};
+  Load("//\n<<if not $x>>\n-> Yes\n  <<set $n += 2>>\n<<else>>\n[[Away]]\n<<endif>>");
+  EXPECT_THAT(log, ElementsAre("Tokens:", HasSubstr("\nIf (if) at 2:4 ( line 2)\n"), "Parse Tree:",
+                               "Node Start\n"
+                               "| If Not($x)\n"
+                               "| | Option  Yes\n"
+                               "| | | AddAssign $n 2\n"
+                               "| Else\n"
+                               "| | Jump Away\n"));
+}
+
 TEST(Lexer, ReportsTokensWithTheirPlaces) {
   std::vector<std::string> tokens;
   for (const Token& token : Lexer::Tokenise("-> Sí\r\n\t<<wait 2>>\n<<if $x-1>>")) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "activities/drawing/pigmora/line_config.h"
 #include "audio/game_mixer.h"
+#include "body/bird_flight.h"
 #include "dialogue/dialogue_runner.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
+#include "engine/ui/toggle.h"
 #include "pond/iris_wipe_blend_shape.h"
 #include "prototypes/motion/bird_dust.h"
 #include "prototypes/motion/camera_circle_fade.h"
@@ -184,6 +187,52 @@ TEST_F(WorkshopTest, TheVariablePanelAndTheScriptsFollowEachOther) {
   const mirl::Value flipped = edit("$banished", {});
   EXPECT_EQ(flipped.Kind(), mirl::Value::Type::Bool);
   EXPECT_FALSE(flipped.AsBool());
+}
+
+TEST_F(WorkshopTest, DefaultVariablesAreReadByTheirTypes) {
+  using enum mirl::Value::Type;
+  ExampleVariableStorage store;
+  store.SetValue("$old", 1);
+  store.DefaultVariables = {
+      {"a", "2.5", Number}, {"b", "plums", Number}, {"c", " TRUE", Bool}, {"d", "yes", Bool}};
+  store.ResetToDefaults();
+  std::vector<std::string> values;
+  for (const auto& [name, value] : store.Variables()) values.push_back(name + value.AsString());
+  EXPECT_THAT(values, ElementsAre("$a2.5", "$b0", "$cTrue", "$dFalse"));
+}
+
+TEST_F(WorkshopTest, TheBirdFliesALoopAndAStartPointStartsItsTalk) {
+  Open("Rehearsal");
+  const SceneObject& bird = Find<BirdFlight>()->Object();
+  const float perched = bird.Position().y;
+  game.Tap("Loop");
+  EXPECT_TRUE(game.RunUntil([&] { return bird.Position().y > perched + 0.8f; }, 2));
+  Wait(2);
+  EXPECT_NEAR(bird.Position().y, perched, 0.1f);
+  game.Tap("Any talk");
+  EXPECT_TRUE(Find<DialogueRunner>()->DialogueRunning);
+}
+
+TEST_F(WorkshopTest, TheChosenBrushIsShownAndRemembered) {
+  const auto toggle = [&](const char* name) { return game.FindElement(name)->Get<Toggle>(); };
+  Open("Easel");
+  EXPECT_TRUE(toggle("Crayon")->On());
+  game.Tap("Confetti");
+  EXPECT_TRUE(toggle("Crayon")->Face()->Active());
+  EXPECT_FALSE(toggle("Confetti")->Face()->Active());
+
+  Open("Easel");
+  EXPECT_TRUE(toggle("Confetti")->On());
+  EXPECT_EQ(game.FindObject("Easel")->GetInChildren<pigmora::LineConfig>()->Brush->Name,
+            "Confetti");
+}
+
+TEST_F(WorkshopTest, TheScaleChimeClimbs) {
+  Open("Chimes");
+  for (const char* note : {"plant/celesta_1", "plant/celesta_2"}) {
+    game.Tap(Where("Scale chime"));
+    EXPECT_EQ(Playing(note).size(), 1u);
+  }
 }
 
 TEST_F(WorkshopTest, LeavesDustAndLayersComeAndGo) {

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(Alerts, AreAlwaysRecordedButReachTheDeviceOnlyOnceAllowed) {
-  const BirdAction action = Notifications::ScheduleNotification(content, tomorrow, {ActionType::Poem});
+  const BirdAction action =
+      Notifications::ScheduleNotification(content, tomorrow, {ActionType::Poem});
   EXPECT_EQ(Notifications::GetScheduledNotifications().at(0).Action, action);
   EXPECT_TRUE(device->Pending.empty());
 
@@ -51,6 +52,17 @@ TEST_F(Alerts, AreAlwaysRecordedButReachTheDeviceOnlyOnceAllowed) {
   Notifications::CancelScheduledNotification(action);
   EXPECT_TRUE(device->Pending.empty());
   EXPECT_TRUE(Notifications::GetScheduledNotifications().empty());
+}
+
+TEST_F(Alerts, RedeliveryLeavesTheDeviceWithAllButTheReminders) {
+  SettingsSaveLoad::SetAllowNotifications(true);
+  Notifications::ScheduleNotification(content, tomorrow, {ActionType::Reminder});
+  Notifications::ScheduleNotification(content, tomorrow, {ActionType::Poem});
+  Notifications::RedeliverAllNonReminderNotifications({});
+  EXPECT_EQ(device->Pending.size(), 2u);
+
+  Notifications::RedeliverAllNonReminderNotifications(Notifications::GetScheduledNotifications());
+  EXPECT_THAT(device->Pending, testing::ElementsAre(testing::Key("3")));
 }
 
 TEST_F(Alerts, IdsWrapBeforeTheyOverflow) {

@@ -48,11 +48,10 @@ TEST(ForecastService, ReadsWhatALiveServiceSends) {
 }
 
 TEST(ForecastService, RefusesWhatIsNoForecast) {
-  for (const std::string& body :
-       std::vector<std::string>{"", "null", "[]", "<html>", R"({"latitude": null})",
-                                R"({"currently": {"temperature": {}}})", R"({"currently": 3})",
-                                R"({"daily": {"data": [{"sunriseTime": 1e30}]}})",
-                                std::string(200'000, '[')}) {
+  for (const std::string& body : std::vector<std::string>{
+           "", "null", "[]", "<html>", R"({"latitude": null})",
+           R"({"currently": {"temperature": {}}})", R"({"currently": 3})",
+           R"({"daily": {"data": [{"sunriseTime": 1e30}]}})", std::string(200'000, '[')}) {
     EXPECT_FALSE(ForecastService::GetForecast(body)) << body.substr(0, 60);
   }
 }
@@ -128,7 +127,9 @@ TEST_F(Weather, EachKindReachesTheSky) {
     EXPECT_EQ(falling("Flakes"), icon == "snow") << icon;
     EXPECT_EQ(leaf.FindChild("Cloud Sheets")->Active(), icon == "fog") << icon;
   }
-  EXPECT_EQ(Asked(), fmt::format("/forecast/{}/39.74204,-104.9915?exclude=minutely,hourly,alerts,flags", KEY));
+  EXPECT_EQ(
+      Asked(),
+      fmt::format("/forecast/{}/39.74204,-104.9915?exclude=minutely,hourly,alerts,flags", KEY));
   EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
 }
 
@@ -139,10 +140,11 @@ TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
       [](auto& response) { response.body = RAIN, response.status = 403; },
       [](auto& response) { response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' '); },
       [](auto& response) {
-        response.set_content_provider(RAIN.size() + 9, "text/plain", [](size_t, size_t, auto& sink) {
-          sink.write(RAIN.data(), RAIN.size());
-          return false;
-        });
+        response.set_content_provider(RAIN.size() + 9, "text/plain",
+                                      [](size_t, size_t, auto& sink) {
+                                        sink.write(RAIN.data(), RAIN.size());
+                                        return false;
+                                      });
       },
       [](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; }};
   for (const auto& answer : answers) {
@@ -193,7 +195,7 @@ TEST(Location, OverlappingRequestsBothTimeOutWhenTheDeviceIsSilent) {
   EXPECT_TRUE(second.IsRejected());
 }
 
-TEST(RainStorm, ASingleCloudPictureGoesRoundAndRound) {
+TEST(RainStorm, ASingleCloudPictureGoesRoundWhileTheBankComesDown) {
   App app;
   SceneObject& scene = World::Current().AddScene("Test");
   SceneObject& bank = scene.AddChild("Bank");
@@ -204,9 +206,14 @@ TEST(RainStorm, ASingleCloudPictureGoesRoundAndRound) {
                                       .leftMax = -1,
                                       .moveSpeedRange = {2, 2}},
                                      scene.Add<ParticleSystem>({.playOnAwake = false}), bank);
+  EXPECT_FALSE(storm.WaitToStopMoving().Pending());
   storm.Play();
+  const Promise<> lowered = storm.WaitToStopMoving();
   app.RunFor(5.5f);
   EXPECT_NEAR(bank.Child(0).LocalPosition().x, 0.5f, 0.05f);
+  EXPECT_TRUE(lowered.Pending());
+  app.RunFor(3);
+  EXPECT_FALSE(lowered.Pending());
 }
 
 }  // namespace

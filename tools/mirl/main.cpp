@@ -57,6 +57,8 @@ std::string DefaultNode(const mirl::Program& program) {
 int main(int argc, char** argv) {
   std::string file, node;
   std::vector<int> choices;
+  const auto print = [](const std::string& row) { fmt::print("{}\n", row); };
+  mirl::Loader::Listings listings{.log = print};
   CLI::App app("Compiles and plays Mirl dialogue scripts.");
   app.require_subcommand(1);
   CLI::App* check = app.add_subcommand("check", "Compile a script, and report the first fault");
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     command->add_option("FILE", file, "A JSON node list, one .mirl node, or a folder of them")
         ->required();
   }
+  check->add_flag("--tokens", listings.tokens, "List each node's tokens");
+  check->add_flag("--tree", listings.parseTree, "List each node's parse tree");
   run->add_option("--node", node, "The node to start with (default: the only one, or Start)");
   run->add_option("--choose", choices, "The options to take, as 1,0,...; option 0 after that")
       ->delimiter(',')
@@ -80,11 +84,12 @@ int main(int argc, char** argv) {
   };
   mirl::VariableStorage variables;
   mirl::Dialogue dialogue(variables, [](const std::string&) {}, fail);
+  dialogue.Listings = listings;
   try {
     Load(dialogue, file);
     if (*run && !failed) {
       mirl::Transcribe(dialogue, node.empty() ? DefaultNode(*dialogue.GetProgram()) : node, choices,
-                       [](const std::string& row) { fmt::print("{}\n", row); });
+                       print);
     }
   } catch (const std::runtime_error& error) {
     const std::string running = dialogue.CurrentNode();

@@ -44,7 +44,7 @@ std::optional<SeedHoleData> FlowerArranger::Plant(PlantedShrub shrub, int birdAg
   SeedHole* hole = _gardener.GetSeedHole(shrub.Hole);
   if (!shrub.Seed || !hole) return {};
 
-  const int age = birdAge - shrub.Birthday;
+  const int age = _settings.debugAge.value_or(birdAge - shrub.Birthday);
   const Stage stage = StageAt(*shrub.Seed, age);
   if (!shrub.Shrub) {
     shrub.Shrub = Object().Instantiate(shrub.SeedId, stage.Build);

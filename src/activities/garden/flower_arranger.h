@@ -31,6 +31,8 @@ public:
     int sortingOrder = 0;
     // For a garden that is only for show: these are planted at the start, fully grown.
     std::vector<PlantedShrub> showpieces;
+    // For looking at one stage: every shrub grows as if it were this many days old.
+    std::optional<int> debugAge;
   };
 
   FlowerArranger(Settings settings, Gardener& gardener, LeavesTapper& leavesTapper)

@@ -24,6 +24,16 @@ public:
   static void SaveSeedInfo(const PlantedShrub& shrub);
   // Empties the three lists.
   static void ClearSavedSeeds();
+  static void SetPlantAge(const std::string& id, int birthday);
+  // Whether no seed has been unlocked yet.
+  static bool FirstTime();
+
+  // Numbered sites, for a garden that has no named holes. The first call deals out `max` of them.
+  static std::vector<int> GetUnusedShrubLocations(int max);
+  // Does nothing before the sites have been dealt.
+  static void ShrubPlanted(int site, const std::string& id);
+  static bool HasPlantedShrubPosition(const std::string& id);
+  static int GetPlantedShrubPosition(const std::string& id);
 };
 
 }  // namespace perch

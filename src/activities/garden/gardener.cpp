@@ -11,6 +11,7 @@
 #include "body/tap_sway.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
+#include "core/util/list_extentions.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -153,6 +154,18 @@ void Gardener::PlantingComplete() {
                                .Hole = hole.HoleId,
                                .Birthday = MemorySaveLoad::GetAge(),
                                .Seed = _activeSeed});
+}
+
+void Gardener::RandomlyPlant(const Seeds& seeds) {
+  std::vector<SeedHole*> holes;
+  for (SeedHole& hole : _parts.Holes) holes.push_back(&hole);
+  ListExtentions::Shuffle(holes);
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    SeedHole& hole = *holes[i % holes.size()];
+    hole.Occupied = true;
+    hole.FadeOut();
+    SeedManager::PlantShrub({.SeedId = seeds[i]->Id, .Hole = hole.HoleId});
+  }
 }
 
 SeedHole* Gardener::GetSeedHole(std::string_view id) {

@@ -71,6 +71,8 @@ public:
   // The done button.
   void PlantingComplete();
   void PlantingOptionHover();
+  // Saves each seed as planted on the first day, in a hole chosen by chance. It grows nothing.
+  void RandomlyPlant(const std::vector<const Seed*>& seeds);
 
   // Null, with a warning, when there is none.
   SeedHole* GetSeedHole(std::string_view id);

@@ -23,6 +23,7 @@ struct SeedHole {
 
   Vec3 GetPlantedPos() const;
   void FadeIn() const { FadeTo(1, 0.2f); }
+  void FadeOut() const { FadeTo(0, 0.2f); }
   void FadeTo(float alpha, float seconds) const;
   void SetState(bool on) const;
   void PlantedFlash() const;

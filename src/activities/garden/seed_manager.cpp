@@ -34,6 +34,16 @@ struct Catalogue {
   std::vector<Seed> All;
 };
 
+// The known seeds that have reached one step, but not the next.
+Seeds Waiting(const std::vector<std::string>& reached, const std::vector<std::string>& next) {
+  Seeds waiting;
+  for (const std::string& id : reached) {
+    const Seed* seed = SeedManager::GetSeed(id);
+    if (seed && !ListExtentions::Contains(next, id)) waiting.push_back(seed);
+  }
+  return waiting;
+}
+
 }  // namespace
 
 Seeds SeedManager::GetAllSeeds() {
@@ -60,14 +70,14 @@ Seeds SeedManager::GetLockedSeeds(Seeds seeds) {
 }
 
 Seeds SeedManager::GetUnplantedShrubs() {
-  const std::vector<std::string> planted = GardenSaveLoad::GetPlantedShrubs();
-  Seeds waiting;
-  for (const std::string& id : GardenSaveLoad::GetUnlockedShrubs()) {
-    const Seed* seed = GetSeed(id);
-    if (seed && !ListExtentions::Contains(planted, id)) waiting.push_back(seed);
-  }
-  return waiting;
+  return Waiting(GardenSaveLoad::GetUnlockedShrubs(), GardenSaveLoad::GetPlantedShrubs());
 }
+
+Seeds SeedManager::GetUnplantedSeeds() {
+  return Waiting(GardenSaveLoad::GetUnlockedSeeds(), GardenSaveLoad::GetUnlockedShrubs());
+}
+
+void SeedManager::UnlockSeed(const Seed& seed) { GardenSaveLoad::SeedUnlocked(seed.Id); }
 
 void SeedManager::UnlockShrub(const Seed& seed) { GardenSaveLoad::ShrubUnlocked(seed.Id); }
 

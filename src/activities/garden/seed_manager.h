@@ -24,7 +24,10 @@ public:
   static Seeds GetLockedSeeds(Seeds seeds = GetAllSeeds());
   // Those that wait in the garden, in the order of their unlocking.
   static Seeds GetUnplantedShrubs();
+  // Those that are unlocked, but have not become shrubs.
+  static Seeds GetUnplantedSeeds();
 
+  static void UnlockSeed(const Seed& seed);
   static void UnlockShrub(const Seed& seed);
   static void PlantShrub(const PlantedShrub& shrub);
 };

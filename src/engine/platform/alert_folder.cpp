@@ -65,10 +65,11 @@ void AlertFolder::KeepReceipt(const std::string& id, const std::string& receipt)
   Write(_shown, id, receipt);
 }
 
-std::vector<std::string> AlertFolder::TakeReceipts() const {
+std::vector<std::string> AlertFolder::TakeReceipts(const std::string& onlyId) const {
   std::vector<std::string> receipts;
   std::error_code error;
   for (const fs::path& file : FilesIn(_shown)) {
+    if (!onlyId.empty() && file.filename() != FileName(onlyId)) continue;
     std::getline(std::ifstream(file), receipts.emplace_back());
     fs::remove(file, error);
   }

@@ -26,7 +26,8 @@ public:
 
   // A receipt is whatever is needed to take a notification off the desktop again.
   void KeepReceipt(const std::string& id, const std::string& receipt) const;
-  std::vector<std::string> TakeReceipts() const;
+  // All of them, or else the one for that id if there is one.
+  std::vector<std::string> TakeReceipts(const std::string& onlyId = "") const;
 
   // Held by the one companion of this folder, until its process ends if need be.
   class Watch {

@@ -41,15 +41,17 @@ public:
   void Unschedule(const std::string& id) override { _folder.Take(id); }
   void UnscheduleAll() override { _folder.TakeAll(); }
 
-  void CancelAll() override {
-    const std::vector<std::string> receipts = _folder.TakeReceipts();
+  void Cancel(const std::string& id) override { Close(_folder.TakeReceipts(id)); }
+  void CancelAll() override { Close(_folder.TakeReceipts()); }
+
+private:
+  static void Close(const std::vector<std::string>& receipts) {
     if (receipts.empty()) return;
     if (SessionBus bus; bus) {
       for (const std::string& receipt : receipts) bus.Close(receipt);
     }
   }
 
-private:
   void StartCompanion() {
     // A starter that has not ended yet is about to leave a companion, which will see everything.
     if (!Available() || !CollectStarter() || !AlertFolder::Watch(_folder)) return;
@@ -62,7 +64,8 @@ private:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    const int error = posix_spawn(&_starter, program.c_str(), &actions, nullptr, arguments, environ);
+    const int error =
+        posix_spawn(&_starter, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error == 0) return;
     _starter = 0;

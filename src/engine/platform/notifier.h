@@ -26,7 +26,8 @@ public:
   virtual void Schedule(const NotificationRequest&) {}
   virtual void Unschedule(const std::string& /*id*/) {}
   virtual void UnscheduleAll() {}
-  // Takes away those that are showing.
+  // These take away notifications that are showing.
+  virtual void Cancel(const std::string& /*id*/) {}
   virtual void CancelAll() {}
 };
 

@@ -3,15 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "dialogue/example_variable_storage.h"
 #include "prototypes/dialogue/runner_variable.h"
 
 namespace perch {
-
-struct VariableData {
-  std::string name;
-  std::string value;
-  mirl::Value::Type type;
-};
 
 // A panel that lists script variables, and lets a developer change them.
 class RunnerVariables : public Component {

@@ -8,6 +8,7 @@
 #include "scenes/shared/corner_button.h"
 #include "scenes/shared/paper.h"
 #include "screens/game_view_manager.h"
+#include "speech/wavey_effect.h"
 
 namespace perch::workshop {
 namespace {
@@ -21,11 +22,15 @@ constexpr BenchPlan BENCHES[] = {
     {"Camera tricks", "Hold the bird to look closer.", Default, BuildCameraTricks},
     {"First song", "The voice before it knew any modes.", Default, BuildFirstSong},
     {"Talks", "Touch the bird: a talk here, a drawing under the sky.", Default, BuildTalks},
+    {"Rehearsal", "The bird tries what no script asks of it.", Default, BuildRehearsal},
+    {"Easel", "Two brushes, and one step of history.", Right, BuildEasel},
     {"Keys", "Twelve steps of the dots' scale.", Right, BuildKeys},
     {"Pads", "Drag a finger across the colours.", Right, BuildPads},
     {"Scales", "Each leaf is a note of one instrument.", Right, BuildScales},
     {"Waterfall voices", "Play the falls at each age.", Left, BuildWaterfallVoices},
     {"Lotus spiral", "Leaves that settle in a ring.", Left, BuildLotusSpiral},
+    {"Floaties", "Play the pad that the duckweed is on.", Left, BuildFloaties},
+    {"Chimes", "One sun plays at random, and one in order.", Left, BuildChimes},
     {"Overlays", "Text bounds, a range of heights, the outline's scale.", Default, BuildOverlays},
     {"Oddments", "A cursor, followers, a turntable. Touch the bird.", Default, BuildOddments},
     {"Peeling", "The scene loses a layer every two seconds.", Left, BuildPeeling},
@@ -77,12 +82,14 @@ void AddMenu(SceneObject& canvas, CanvasGroup& controls) {
   ui::AddLabel(page, "Title", {.at = {0, 760}}, "Workshop", {.size = 104}, paper::INK);
   ui::AddImage(page, "Underline", {.at = {0, 690}, .size = {520, 24}}, "menu/underline");
   ui::AddLabel(page, "Subtitle", {.at = {0, 620}}, "First tries and tools", {.size = 50},
-               paper::SEPIA);
-  ui::AddImage(page, "Bough", {.at = {40, -690}, .size = {680, 340}}, "menu/bough");
+               paper::SEPIA)
+      .Object()
+      .Add<RangeWaveyEffect>(6, 10);
+  ui::AddImage(page, "Bough", {.at = {30, -765}, .size = {480, 240}}, "menu/bough");
 
   for (int i = 0; const BenchPlan& plan : BENCHES) {
-    const Vec2 at{i % 2 == 0 ? -230 : 230, 460 - 172 * (i / 2)};
-    Button& button = ui::AddButton(page, plan.Name, {at, {440, 140}}, "menu/button");
+    const Vec2 at{i % 2 == 0 ? -230 : 230, 490 - 150 * (i / 2)};
+    Button& button = ui::AddButton(page, plan.Name, {at, {440, 130}}, "menu/button");
     ui::AddCaption(button, plan.Name, 50, paper::INK);
     button.EventClick.Subscribe(button, [&plan, &controls] { Open(&plan, controls); });
     ++i;
@@ -104,6 +111,11 @@ Button& Bench::AddTool(const std::string& caption, std::function<void()> action)
   Button& button = paper::AddToolButton(Tools, caption, {}, 250);
   button.EventClick.Subscribe(button, std::move(action));
   return button;
+}
+
+void Bench::MoveToolsToTop() const {
+  SceneObject& top = ui::AddBox(Canvas, "Top", {.at = {70, -90}, .anchors = ui::TOP});
+  Tools.SetParent(top).SetLocalPosition({0, 0, 0}).SetLocalScale(0.85f);
 }
 
 SceneObject& Bench::AddCard(SceneObject& canvas) {

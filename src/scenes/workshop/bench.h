@@ -17,6 +17,8 @@ namespace perch::workshop {
 struct Bench {
   // Adds a button to the row above the bench's label.
   Button& AddTool(const std::string& caption, std::function<void()> action) const;
+  // For a bench that needs the foot of the screen.
+  void MoveToolsToTop() const;
   // Adds a sheet of paper, 1010 by 1020, in the upper part of a canvas.
   static SceneObject& AddCard(SceneObject& canvas);
 
@@ -41,16 +43,21 @@ void BuildOpenBench(Leaf& leaf);
 void BuildWalk(Bench& bench);
 void BuildCameraTricks(Bench& bench);
 void BuildLotusSpiral(Bench& bench);
+void BuildFloaties(Bench& bench);
 // In sound_benches.cpp.
 void BuildFirstSong(Bench& bench);
 void BuildKeys(Bench& bench);
 void BuildPads(Bench& bench);
 void BuildScales(Bench& bench);
 void BuildWaterfallVoices(Bench& bench);
+void BuildChimes(Bench& bench);
 // In tool_benches.cpp.
 void BuildTalks(Bench& bench);
 void BuildOverlays(Bench& bench);
 void BuildOddments(Bench& bench);
 void BuildPeeling(Bench& bench);
+// In bird_bench.cpp and easel_bench.cpp.
+void BuildRehearsal(Bench& bench);
+void BuildEasel(Bench& bench);
 
 }  // namespace perch::workshop

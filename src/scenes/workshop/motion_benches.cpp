@@ -1,4 +1,4 @@
-// The benches for things that move: the first walk, the first camera moves, and the lotus spiral.
+// The benches for things that move: the first walk, the first camera moves, and the pond's toys.
 
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
@@ -6,7 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "pond/iris_wipe_blend_shape.h"
+#include "pond/lilipad_simple.h"
+#include "pond/lilypad_floaties.h"
+#include "pond/lilypad_floaty_distributor.h"
+#include "pond/theremin.h"
 #include "prototypes/motion/bird_walk.h"
 #include "prototypes/motion/camera_circle_fade.h"
 #include "prototypes/motion/camera_lerp.h"
@@ -114,6 +119,30 @@ void BuildLotusSpiral(Bench& bench) {
   bench.World.AddChild("Spawner", stage::OnWater({360, 1000}))
       .SetLocalScale(0.06f)
       .Add<LotusSpawner>({.lotus = lotus, .maxWidth = 24, .lifetime = 9});
+}
+
+void BuildFloaties(Bench& bench) {
+  bench.MoveToolsToTop();
+  // The label would cover the nearest pad.
+  SceneObject& top = ui::AddBox(bench.Canvas, "Label", {.at = {0, -390}, .anchors = ui::TOP});
+  bench.Canvas.FindChild("Slip")->SetParent(top).SetLocalPosition({0, 120, 0});
+  bench.AddTool("Unfold", [&instrument = *bench.Scene.Instrument] {
+    instrument.StopWaitingForUnlock();
+    const std::vector<LilipadSimple*> pads = FindAll<LilipadSimple>();
+    for (LilipadSimple* pad : pads) pad->SetOpen();
+    if (Find<LilypadFloaties>()) return;
+    Find<LilypadFloatyDistributor>()->SetLilypads({pads.begin(), pads.end()}, 1,
+                                                  stage::OnWater({360, 1000}));
+  });
+  bench.AddTool("Scatter", [] {
+    if (auto* floaty = Find<LilypadFloaties>()) floaty->Disperse();
+  });
+  bench.AddTool("Fold", [] {
+    for (LilipadSimple* pad : FindAll<LilipadSimple>()) {
+      pad->StopPlaying();
+      pad->Close();
+    }
+  });
 }
 
 }  // namespace perch::workshop

@@ -1,11 +1,14 @@
 // The benches for the instruments that came before the pond and the song.
 
+#include "audio/pond_sounds.h"
 #include "body/bird_halo.h"
 #include "body/bird_talking.h"
 #include "body/character_blink.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "prototypes/sound/bird_singing.h"
 #include "prototypes/sound/mix_tests.h"
 #include "prototypes/sound/musical_scale.h"
@@ -14,6 +17,7 @@
 #include "prototypes/sound/touch_pad.h"
 #include "scenes/shared/paper.h"
 #include "scenes/workshop/bench.h"
+#include "screens/widgets/simple_button.h"
 
 namespace perch::workshop {
 namespace {
@@ -102,6 +106,22 @@ void BuildWaterfallVoices(Bench& bench) {
   for (int age = 0; const char* season : {"Spring", "Summer", "Autumn", "Winter"}) {
     bench.AddTool(season, [&test, age] { test.Play(age); });
     ++age;
+  }
+}
+
+void BuildChimes(Bench& bench) {
+  for (const bool scale : {false, true}) {
+    SceneObject& chime = AddAtPixel(bench.World, scale ? "Scale chime" : "Random chime",
+                                    stage::WATERFALL_X, {scale ? 500 : 220, 190}, 1);
+    SceneObject& sun = chime.AddChild("Sun");
+    sun.AddChild("Drawing").SetLocalScale(0.6f).Add<SpriteRenderer>("pond/glory", MaterialPtr(),
+                                                                    stage::order::TRAILS);
+    chime.Add<SphereCollider>(0.35f);
+    auto& notes = chime.Add<PondSounds>(Sounds("plant/celesta"));
+    notes.Scale = scale;
+    chime.Add<SimpleButton>(MainCamera(), sun, 1.2f).EventButtonSelected.Subscribe(notes, [&notes] {
+      notes.PlaySound();
+    });
   }
 }
 

@@ -11,6 +11,8 @@ public:
   ButtonSwell(SceneObject& image, float selectedScale) : _image(image), _scale(selectedScale) {}
 
   bool Selected() const { return _selected; }
+  // Leaves the image at the size that it has.
+  void ToggleSelected(bool selected) { _selected = selected; }
 
   void Select(bool selected) {
     if (selected == _selected) return;

@@ -19,6 +19,8 @@ public:
   GenericButton(Settings settings, SceneObject& image)
       : _settings(settings), _swell(image, settings.selectedScale) {}
 
+  void ToggleSelected(bool selected) { _swell.ToggleSelected(selected); }
+
   Event<int> EventButtonSelected;
 
 private:

@@ -12,6 +12,8 @@ class SimpleButton : public Component {
 public:
   SimpleButton(Camera& camera, SceneObject& image, float selectedScale = 1.08f);
 
+  void ToggleSelected(bool selected) { _swell.ToggleSelected(selected); }
+
   Event<> EventButtonSelected;
 
 private:

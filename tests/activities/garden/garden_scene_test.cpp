@@ -183,6 +183,14 @@ TEST(GardenScene, AShrubOfAnUnknownSeedOrHoleIsPassedOverAndKept) {
   EXPECT_EQ(GardenSaveLoad::GetPlantedShrubInfos().size(), 3u);
 }
 
+TEST(GardenScene, RandomPlantingGivesEachSeedAHoleOfItsOwn) {
+  Garden game;
+  game.Open();
+  game.Planter().RandomlyPlant(SeedManager::GetAllSeeds());
+  EXPECT_EQ(GardenSaveLoad::GetPlantedShrubs().size(), 12u);
+  EXPECT_EQ(std::ranges::count(game.Planter().Holes(), true, &SeedHole::Occupied), 12);
+}
+
 TEST(GardenScene, TheFullGardenIsTouredInWordsOnlyWhileTheBirdLives) {
   for (const bool dead : {false, true}) {
     Garden game(dead ? AFTER_THE_DEATH : TODAY);

@@ -40,6 +40,17 @@ TEST(SeedManager, ACatalogueWithNoFirstOptionStillOffersItsSeeds) {
   EXPECT_TRUE(SeedManager::GetLockedSeeds({}).empty());
 }
 
+TEST(GardenSaveLoad, SitesAreDealtOnceAndThenUsedUp) {
+  App app;
+  GardenSaveLoad::ShrubPlanted(1, "GardenFern");
+  EXPECT_FALSE(GardenSaveLoad::HasPlantedShrubPosition("GardenFern"));
+
+  EXPECT_THAT(GardenSaveLoad::GetUnusedShrubLocations(3), testing::UnorderedElementsAre(0, 1, 2));
+  GardenSaveLoad::ShrubPlanted(1, "GardenFern");
+  EXPECT_EQ(GardenSaveLoad::GetPlantedShrubPosition("GardenFern"), 1);
+  EXPECT_THAT(GardenSaveLoad::GetUnusedShrubLocations(9), testing::UnorderedElementsAre(0, 2));
+}
+
 TEST(SeedManager, ShrubsWaitInOrderUntilTheyArePlantedOnce) {
   App app;
   for (const char* id : {"GardenPoppy", "Triffid", "GardenFern", "GardenPoppy", "GardenLemon"}) {

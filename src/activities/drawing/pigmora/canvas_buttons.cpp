@@ -4,13 +4,14 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 
 namespace perch::pigmora {
 
 void OnClickController::OnEnable() {
-  if (auto* button = Object().Get<Button>()) button->EventClick.Subscribe(*this, [this] { Clicked(); });
+  if (auto* button = Object().Get<Button>())
+    button->EventClick.Subscribe(*this, [this] { Clicked(); });
 }
 
 void OnClickController::OnDisable() {
@@ -20,7 +21,10 @@ void OnClickController::OnDisable() {
 void ChangeBrushOnClickController::Awake() {
   if (!_config) return Log::Error("LineConfig must be provided");
   if (!_brush) return Log::Error("Brush could not be null here");
-  if (Prefs::GetString(_config->Object().Name) == _brush->Name) _config->Brush = _brush;
+  const std::string saved = Prefs::GetString(_config->Object().Name);
+  const bool chosen = saved.empty() ? _config->Brush == _brush : saved == _brush->Name;
+  if (chosen) _config->Brush = _brush;
+  if (auto* toggle = Object().Get<Toggle>()) toggle->SetOn(chosen);
 }
 
 void ChangeBrushOnClickController::Clicked() {
@@ -44,8 +48,16 @@ void HistoryButtonController::Start() {
 
 void HistoryButtonController::Update() {
   if (auto* button = Object().Get<Button>()) {
-    button->Interactable = _canvas && (_step == Step::Undo ? _canvas->HasUndo() : _canvas->HasRedo());
+    button->Interactable =
+        _canvas && (_step == Step::Undo ? _canvas->HasUndo() : _canvas->HasRedo());
   }
+}
+
+void DisableToggleGraphicThenOn::Start() {
+  Toggle& toggle = *Object().Get<Toggle>();
+  const auto show = [&toggle](bool on) { toggle.Face()->SetActive(!on); };
+  toggle.EventValueChanged.Subscribe(*this, show);
+  show(toggle.On());
 }
 
 void OpenSceneOnClickController::Clicked() {

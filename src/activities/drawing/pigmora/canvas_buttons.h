@@ -7,19 +7,20 @@
 namespace perch::pigmora {
 
 class OnClickController : public Component {
- protected:
+protected:
   void OnEnable() override;
   void OnDisable() override;
   virtual void Clicked() = 0;
 };
 
 // The choice is saved under the name of the line configuration's object, and restored on waking.
+// If the button is a toggle, it then starts on exactly when its brush is the chosen one.
 class ChangeBrushOnClickController : public OnClickController {
- public:
+public:
   ChangeBrushOnClickController(Ref<LineConfig> config, std::shared_ptr<const Brush> brush)
       : _config(std::move(config)), _brush(std::move(brush)) {}
 
- private:
+private:
   void Awake() override;
   void Clicked() override;
 
@@ -28,11 +29,11 @@ class ChangeBrushOnClickController : public OnClickController {
 };
 
 class ChangeColorOnClickController : public OnClickController {
- public:
+public:
   ChangeColorOnClickController(Ref<LineConfig> config, Color colour)
       : _config(std::move(config)), _colour(colour) {}
 
- private:
+private:
   void Start() override;
   void Clicked() override { _config->Color.SetColor(_colour); }
 
@@ -41,11 +42,11 @@ class ChangeColorOnClickController : public OnClickController {
 };
 
 class ChangeLineTextureOnClickController : public OnClickController {
- public:
+public:
   ChangeLineTextureOnClickController(LineConfig& config, TexturePtr texture)
       : _config(config), _texture(std::move(texture)) {}
 
- private:
+private:
   void Start() override;
   void Clicked() override { _config->Texture = _texture; }
 
@@ -55,13 +56,13 @@ class ChangeLineTextureOnClickController : public OnClickController {
 
 // Undoes or redoes, and can be pressed only while there is something to undo or redo.
 class HistoryButtonController : public OnClickController {
- public:
+public:
   enum class Step { Undo, Redo };
 
   HistoryButtonController(Ref<CanvasController> canvas, Step step)
       : _canvas(std::move(canvas)), _step(step) {}
 
- private:
+private:
   void Start() override;
   void Update() override;
   void Clicked() override { _step == Step::Undo ? _canvas->Undo() : _canvas->Redo(); }
@@ -71,29 +72,35 @@ class HistoryButtonController : public OnClickController {
 };
 
 class SetActivePageconfig : public OnClickController {
- public:
+public:
   SetActivePageconfig(CanvasController& canvas, std::shared_ptr<PageConfig> page)
       : _canvas(canvas), _page(std::move(page)) {}
 
- private:
+private:
   void Clicked() override { _canvas->SetActivePageConfig(_page); }
 
   Ref<CanvasController> _canvas;
   std::shared_ptr<PageConfig> _page;
 };
 
+// Shows the face of its object's toggle only while the toggle is off.
+class DisableToggleGraphicThenOn : public Component {
+private:
+  void Start() override;
+};
+
 class OpenSceneOnClickController : public OnClickController {
- public:
+public:
   explicit OpenSceneOnClickController(std::string sceneName) : _sceneName(std::move(sceneName)) {}
 
- private:
+private:
   void Clicked() override;
 
   std::string _sceneName;
 };
 
 class FullScreenButtonController : public OnClickController {
- private:
+private:
   void Clicked() override;
 };
 
