@@ -111,6 +111,7 @@ void Run::Record(Player& player) {
   player.EventReply.Subscribe(player, [row](const std::string& text) { row(">", text); });
 
   _shotThisVisit.clear();
+  player.Sightseeing = !_options.Shots.empty();
   player.EventMoment.Subscribe(player, [this](const std::string& subject) { Shoot(subject); });
   if (!_sound) return;
   AudioRecorder& recorder = AudioRecorder::Install();

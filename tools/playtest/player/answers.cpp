@@ -3,11 +3,12 @@
 #include "body/egg.h"
 #include "core/bird_core.h"
 #include "core/flow/scene_core.h"
+#include "core/save/prefs_codec.h"
+#include "core/save/save_keys.h"
 #include "engine/scene/world.h"
-#include "engine/screen.h"
 #include "engine/text/unicode.h"
-#include "engine/ui/button.h"
 #include "playtest/player/player.h"
+#include "playtest/player/sketches.h"
 #include "speech/dialogue_option.h"
 #include "speech/dialogue_options.h"
 #include "speech/input_option.h"
@@ -94,36 +95,8 @@ void Player::TypeAnswer(const std::string& key) {
   Hands.PressKey(Key::Return);
 }
 
-// A flower under the sun, never twice the same.
 void Player::Draw() {
-  const float unit = std::min(Screen::Size().x, Screen::Size().y * 9 / 16) * 0.4f;
-  const Vec2 centre = Screen::Size() / 2.0f + Vec2(0, unit * 0.68f);
-  const auto stroke = [&](float seconds, const std::function<Vec2(float)>& shape) {
-    std::vector<PointerTarget*> crayons = FindAll<PointerTarget>();
-    std::erase_if(crayons,
-                  [](auto* crayon) { return crayon->Object().Parent()->Name != "Colours"; });
-    if (!crayons.empty()) {
-      const int crayon = Whim.Range(0, static_cast<int>(crayons.size()));
-      if (const auto point = Hand::Reach(crayons[crayon]->Object())) Hands.Tap(*point);
-    }
-    Hands.Press(centre + unit * shape(0));
-    Hands.Trace([&](float t) { return centre + unit * shape(t); }, seconds);
-    Hands.Lift();
-  };
-  const auto round = [](float turns) {
-    return Vec2(std::sin(turns * 2 * PI), std::cos(turns * 2 * PI));
-  };
-
-  const Vec2 bloom{Whim.Range(-0.3f, 0.1f), Whim.Range(0.0f, 0.25f)};
-  const float petals = Whim.Range(5, 9);
-  stroke(0.5f, [&](float t) { return Vec2(1.7f * t - 0.85f, -0.72f + 0.05f * std::sin(t * 40)); });
-  stroke(0.2f, [&](float t) {
-    return bloom + Vec2(0.1f * std::sin(t * 4), -0.3f - t * (bloom.y + 0.4f));
-  });
-  stroke(0.9f, [&](float t) {
-    return bloom + round(t) * (0.14f + 0.3f * std::abs(std::sin(t * petals * PI)));
-  });
-  stroke(0.5f, [&](float t) { return Vec2(0.6f, 0.6f) + round(t * 3) * 0.2f * t; });
+  DrawSketch(Hands, static_cast<int>(PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS).size()));
 }
 
 }  // namespace perch::playtest

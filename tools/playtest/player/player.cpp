@@ -12,6 +12,8 @@
 #include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "mind/bird_brain.h"
+#include "mind/poetry_convo.h"
+#include "pond/iris_wipe_blend_shape.h"
 #include "screens/game_view_manager.h"
 #include "screens/menus/pause_menu.h"
 
@@ -47,6 +49,38 @@ Bounds Belly() {
       ->WorldBounds();
 }
 
+bool InNode(std::string_view prefix) {
+  const auto* runner = Find<DialogueRunner>();
+  return runner && runner->DialogueRunning && runner->CurrentNodeName().starts_with(prefix);
+}
+
+bool SingingPoem() {
+  const PoetryConvo* convo = Find<PoetryConvo>();
+  return convo && convo->InPoem && !Talking();
+}
+
+bool Peeking() {
+  const auto* iris = Find<IrisWipeBlendShape>();
+  return iris && iris->MaskShown() && iris->Weight() > 1;
+}
+
+// What goes by without the player's doing, and how many seconds into it to look.
+struct Sight {
+  const char* Subject;
+  bool (*Showing)();
+  float After;
+};
+constexpr Sight SIGHTS[] = {
+    {"loader", [] { return InScene(DemoManager::LOADER_SCENE); }, 2},
+    {"iris", Peeking, 0.75f},
+    {"peek", Peeking, 4},
+    {"growing", [] { return InNode("EndOf"); }, 9},
+    {"last-day", [] { return InNode("Penultimate"); }, 20},
+    {"poem", [] { return InScene(DemoManager::MAIN_SCENE) && SingingPoem(); }, 17},
+    {"hatching", [] { return Find<Egg>() && !Talking() && !Hand::Reach("Pause"); }, 5},
+    {"credits", [] { return InScene(DemoManager::CREDITS_SCENE); }, 3},
+    {"farewell", [] { return InScene(DemoManager::CREDITS_SCENE); }, 24}};
+
 }  // namespace
 
 bool Talking() {
@@ -57,6 +91,7 @@ bool Talking() {
 Player::Player(uint64_t seed, Habits habits) : Whim(seed), Ways(habits) {
   Watch();
   Hands.EventStepped.Subscribe(*this, &Player::Watch);
+  Hands.EventStepped.Subscribe(*this, &Player::LookAround);
   World::Current().EventSceneLoaded.Subscribe(
       *this, [this](const std::string&) { _lastNews = Time::UnscaledNow(); });
 }
@@ -69,6 +104,15 @@ void Player::Watch() {
     _lastNews = Time::UnscaledNow();
     EventLine.Raise(key, text);
   });
+}
+
+void Player::LookAround() {
+  if (!Sightseeing || ++_steps % std::lround(GLANCE / Time::STEP) != 0) return;
+  for (const Sight& sight : SIGHTS) {
+    float& seen = _secondsSeen[sight.Subject];
+    seen = sight.Showing() ? seen + GLANCE : 0;
+    if (seen == sight.After) Admire(sight.Subject);
+  }
 }
 
 void Player::Visit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
   Hand Hands;
   RandomSource Whim;
   const Habits Ways;
+  // Whether they also admire what goes by without their doing, such as the credits.
+  bool Sightseeing = false;
 
   Event<const std::string&> EventMoment;
   Event<const std::string&, const std::string&> EventLine;  // The key and the text, as shown.
@@ -58,6 +61,7 @@ public:
 
 private:
   void Watch();
+  void LookAround();
   bool Attend();
   bool AttendToBird();
   bool FollowTheWay();
@@ -73,6 +77,8 @@ private:
 
   Ref<DialogueSceneDisplay> _display;
   float _lastNews = 0;  // When the bird last spoke or the scene last changed.
+  std::map<std::string, float> _secondsSeen;
+  int _steps = 0;
   int _eggTouches = 0;
   bool _playedPond = false;
 };
