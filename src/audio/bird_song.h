@@ -49,6 +49,9 @@ public:
   // Sings the tune of a life stage counted from 0, and gives its length in `lineLengths`. Calls
   // back as the second, third and fourth lines begin.
   Promise<> SingATune(int age, float& lineLengths, std::function<void()> onLineBreak);
+  // The second at which each line of that tune begins (x), and at which it reaches its last note
+  // (y).
+  std::vector<Vec2> LineTimes(int age) const;
 
   // For stepping through a melody by hand, and for hearing one pitch.
   void StartSingingSingularNote() { StartSinging(false, false, true, false); }
@@ -64,6 +67,7 @@ private:
   void MakeNewSound(bool poetry);
   std::string_view DrawNote() const;
 
+  const BirdTune& TuneOf(int age) const;
   Routine SingNotes(std::vector<BirdTune::Note> notes, std::set<size_t> lineBreaks,
                     std::function<void()> onLineBreak, Promise<> sung);
   void SingSpecificNote(std::string_view note, bool instant);

@@ -13,7 +13,7 @@ constexpr float TONGUE = 0.01f;
 Promise<> BirdSong::SingATune(int age, float& lineLengths, std::function<void()> onLineBreak) {
   lineLengths = 0;
   if (_settings.tunes.empty()) return Promise<>::Resolved();
-  const BirdTune& tune = _settings.tunes[std::clamp<int>(age, 0, _settings.tunes.size() - 1)];
+  const BirdTune& tune = TuneOf(age);
 
   std::vector<BirdTune::Note> notes;
   std::set<size_t> lineBreaks;
@@ -26,6 +26,24 @@ Promise<> BirdSong::SingATune(int age, float& lineLengths, std::function<void()>
   Promise<> sung;
   SingNotes(std::move(notes), std::move(lineBreaks), std::move(onLineBreak), sung);
   return sung;
+}
+
+const BirdTune& BirdSong::TuneOf(int age) const {
+  return _settings.tunes[std::clamp<int>(age, 0, _settings.tunes.size() - 1)];
+}
+
+std::vector<Vec2> BirdSong::LineTimes(int age) const {
+  std::vector<Vec2> times;
+  if (_settings.tunes.empty()) return times;
+  float now = 0;
+  for (const auto& line : TuneOf(age).Lines) {
+    Vec2& time = times.emplace_back(now);
+    for (const BirdTune::Note& note : line) {
+      if (!note.IsRest()) time.y = now;
+      now += note.Duration;
+    }
+  }
+  return times;
 }
 
 Routine BirdSong::SingNotes(std::vector<BirdTune::Note> notes, std::set<size_t> lineBreaks,

@@ -24,9 +24,8 @@ namespace perch {
 namespace {
 
 constexpr const char* PLACEHOLDER = "{???????????????? /w}";
-// The chords lead the song by the first, and the song begins and ends the second outside the text.
+// The chords lead the song by so many seconds.
 constexpr float CHORD_LEAD = 2;
-constexpr float SONG_MARGIN = 0.25f;
 // Long enough for the last sparkle to die out.
 constexpr float EFFECTS_LINGER = 20;
 
@@ -93,6 +92,7 @@ Promise<std::string> PoetryConvo::WriteLine(std::string poem, bool finalPoem) {
   _viewManager->TogglePoetryText(true);
   _birdDialogue->SetTonesMuted(true);
   Find<DialogueSceneDisplay>()->ShowCanvas();
+  _birdDialogue->MarkPlayersLine(draft.BlankLineIndex);
   co_await _birdDialogue->PlayLine(draft.FullText, false);
   _birdDialogue->SetTonesMuted(false);
 
@@ -132,12 +132,13 @@ Promise<> PoetryConvo::ReciteCompletedPoem(Poem poem, int age, bool inPoetryScen
 
   float songLength = 0;
   _birdSong->SingATune(age, songLength, [speech = _birdDialogue] { speech->HandleLineBreak(); });
-  co_await Seconds(SONG_MARGIN);
+  const double songEnd = Time::Precise() + songLength;
   _birdDialogue->SetNoWordMouth(true);
   _birdDialogue->SetPauseWordSounds(true);
   Find<DialogueSceneDisplay>()->ShowCanvas();
-  co_await _birdDialogue->PlayTextOfLength(poem.FullText, songLength - 2 * SONG_MARGIN);
-  co_await Seconds(POEM_APPRECIATION_TIME);
+  _birdDialogue->MarkPlayersLine(poem.BlankLineIndex);
+  co_await _birdDialogue->PlayTextOfLength(poem.FullText, _birdSong->LineTimes(age));
+  co_await Seconds(std::max(0.0, songEnd - Time::Precise()) + POEM_APPRECIATION_TIME);
 
   _birdSong->StopSinging(false);
   _birdDialogue->SetPauseWordSounds(false);

@@ -41,17 +41,17 @@ void BirdDialogue::SettingsUpdated() {
 
 Promise<> BirdDialogue::PlayLine(std::string line, bool poem) {
   const Promise<> shown;
-  Show(std::move(line), poem, std::nullopt, shown);
+  Show(std::move(line), poem, {}, shown);
   return shown;
 }
 
-Promise<> BirdDialogue::PlayTextOfLength(std::string fullText, float lineLengths) {
+Promise<> BirdDialogue::PlayTextOfLength(std::string fullText, std::vector<Vec2> lineLengths) {
   const Promise<> shown;
-  Show(std::move(fullText), true, lineLengths, shown);
+  Show(std::move(fullText), true, std::move(lineLengths), shown);
   return shown;
 }
 
-Routine BirdDialogue::Show(std::string line, bool poem, std::optional<float> seconds,
+Routine BirdDialogue::Show(std::string line, bool poem, std::vector<Vec2> lineTimes,
                            Promise<> shown) {
   _visible = true;
   while (!CanFade) co_await EndOfFrame();
@@ -62,14 +62,15 @@ Routine BirdDialogue::Show(std::string line, bool poem, std::optional<float> sec
   if (const auto& other = markup.Bold ? _textRegular : _textBold; !other->Label().Text().empty()) {
     other->FadeOut();
   }
-  _activeText->SetText(markup.Text, markup.Rainbow && !seconds, _shouldShowDarkRainbow,
+  _activeText->SetText(markup.Text, markup.Rainbow && lineTimes.empty(), _shouldShowDarkRainbow,
                        _shouldShowLightRainbow);
+  _activeText->SetPlayersLine(std::exchange(_playersLine, {}));
   Promise<> revealed;
-  if (seconds) {
+  if (!lineTimes.empty()) {
     // The cancel that opens every reveal must not be taken for the end of this one.
     _activeText->CancelFadeIn(false);
     _pauseWordSounds = true;
-    revealed = _activeText->FadeInOverLengths(*seconds);
+    revealed = _activeText->FadeInOverLengths(std::move(lineTimes));
     _timedReveal = true;
   } else {
     revealed = _activeText->FadeIn(poem        ? TextSpeed::Poem

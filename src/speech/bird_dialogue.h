@@ -26,7 +26,10 @@ public:
 
   // These resolve when the text is fully shown.
   Promise<> PlayLine(std::string line, bool poem = false);
-  Promise<> PlayTextOfLength(std::string fullText, float lineLengths);
+  // Each line comes in from its x to its y, in seconds from now.
+  Promise<> PlayTextOfLength(std::string fullText, std::vector<Vec2> lineLengths);
+  // That line of the next text, counted from 0, is shown as the player's own.
+  void MarkPlayersLine(int line) { _playersLine = line; }
   Promise<> FadeLineOut();
   // Drops whatever line is waiting or being revealed, and fades the text out.
   Promise<> ClearUI();
@@ -60,7 +63,7 @@ private:
   void OnEnable() override;
   void OnDisable() override;
 
-  Routine Show(std::string line, bool poem, std::optional<float> seconds, Promise<> shown);
+  Routine Show(std::string line, bool poem, std::vector<Vec2> lineTimes, Promise<> shown);
   void EndTimedReveal();
   bool CanReact() const;
   void HandleWordStarted(const std::string& word, TextEffect effect, TextSpeed speed);
@@ -80,6 +83,7 @@ private:
   bool _shouldShowLightRainbow = false;
   bool _visible = false;
   bool _pauseWordSounds = false;
+  std::optional<int> _playersLine;
   bool _timedReveal = false;
   bool _slowText = false;
 };

@@ -14,6 +14,13 @@
 #include "speech/wavey_effect.h"
 
 namespace perch {
+namespace {
+
+// The player's line, among pale words and among dark ones.
+const Color PLAYERS_GOLD = Rgb(0xffc860);
+const Color PLAYERS_RED = Rgb(0xb0401f);
+
+}  // namespace
 
 TextLabel& TextEffectsPlayer::Label() const {
   if (!_text) _text = Object().Get<TextLabel>();
@@ -67,6 +74,9 @@ void TextEffectsPlayer::ApplyPendingColour() {
 }
 
 Color TextEffectsPlayer::ColourOf(size_t character) const {
+  if (_playersLine && Label().Block().characters[character].line == *_playersLine) {
+    return _color.g > 0.5f ? PLAYERS_GOLD : PLAYERS_RED;
+  }
   if (!_rainbow || !_settings.config) return _color;
   const auto colours =
       _settings.config->GetBirdDialogueRainbow(_shouldShowDarkRainbow, _shouldShowLightRainbow);
@@ -79,12 +89,22 @@ void TextEffectsPlayer::SetText(std::string text, bool rainbow, bool shouldShowD
   if (_state == State::FadingOut) ForceClear();
   ApplyPendingColour();
   Label().SetText(std::move(text));
+  _playersLine.reset();
   _rainbow = rainbow;
   _shouldShowDarkRainbow = shouldShowDarkRainbow;
   _shouldShowLightRainbow = shouldShowLightRainbow;
 }
 
-void TextEffectsPlayer::ReplaceText(std::string text) { Label().SetText(std::move(text)); }
+void TextEffectsPlayer::ReplaceText(std::string text) {
+  Label().SetText(std::move(text));
+  InkPlayersLine();
+}
+
+void TextEffectsPlayer::InkPlayersLine() {
+  if (!_playersLine) return;
+  const std::span<CharacterQuad> quads = Label().Quads();
+  for (size_t i = 0; i < quads.size(); ++i) quads[i].Colour = ColourOf(i);
+}
 
 bool TextEffectsPlayer::ApplyMarkup() {
   EffectMarkup markup = EffectMarkup::Read(Label().Text(), _forceOldShakey);
@@ -99,7 +119,10 @@ bool TextEffectsPlayer::ApplyMarkup() {
   return markup.Slow;
 }
 
-void TextEffectsPlayer::SetShakeyEffectOnAll() { ApplyMarkup(); }
+void TextEffectsPlayer::SetShakeyEffectOnAll() {
+  ApplyMarkup();
+  InkPlayersLine();
+}
 
 void TextEffectsPlayer::StopEffects() {
   for (ITextEffect* effect : _textEffects) effect->StopEffects();

@@ -70,10 +70,14 @@ public:
                bool shouldShowLightRainbow = false);
   // With no reveal, and without reading marks.
   void ReplaceText(std::string text);
+  // That line, counted from 0, is the player's own and has another ink. SetText forgets it.
+  void SetPlayersLine(std::optional<int> line) { _playersLine = line; }
 
   // These resolve when the last character has faded in.
   Promise<> FadeIn(TextSpeed speed);
-  Promise<> FadeInOverLengths(float seconds);
+  // Each line comes in evenly from its x to its y, in seconds from now. Lines beyond the last of
+  // these share it.
+  Promise<> FadeInOverLengths(std::vector<Vec2> lineTimes);
   // The reveal's promise stays pending, until FadeBackIn has shown the text after all.
   void CancelFadeIn(bool ignoreEvents);
   // After the label has moved: shows a finished text again, or restarts a cancelled reveal.
@@ -97,14 +101,15 @@ private:
   // Tells whether the marks ask for a slow reveal.
   bool ApplyMarkup();
   void ApplyPendingColour();
+  void InkPlayersLine();
   void StopAnimating();
   void Clear();
   void ShowBackground();
   Vec3 TextCentre() const;
 
-  Promise<> BeginReveal(TextSpeed speed, std::optional<float> seconds);
-  void StartReveal(TextSpeed speed, std::optional<float> seconds);
-  Routine Reveal(TextSpeed speed, std::optional<float> seconds);
+  Promise<> BeginReveal(TextSpeed speed, std::vector<Vec2> lineTimes);
+  void StartReveal(TextSpeed speed, std::vector<Vec2> lineTimes);
+  Routine Reveal(TextSpeed speed, std::vector<Vec2> lineTimes);
   Routine Dissolve(bool slow);
   void FadeCharacter(size_t index, Color from, float alpha, float seconds, float delay);
   Color ColourOf(size_t character) const;
@@ -123,6 +128,7 @@ private:
   Color _color{1};
   Color _backgroundColour = Rgb(HighContrastBackground::COLOUR);
   std::optional<Color> _pendingColor;
+  std::optional<int> _playersLine;
   bool _rainbow = false;
   bool _shouldShowDarkRainbow = false;
   bool _shouldShowLightRainbow = false;

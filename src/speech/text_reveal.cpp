@@ -41,6 +41,19 @@ float DelayBefore(std::u32string_view text, size_t index, TextSpeed speed) {
                                                  : Player::TIME_BETWEEN_CHARACTERS_SLOW);
 }
 
+float TimeOf(std::u32string_view text, size_t index, std::span<const Vec2> lineTimes) {
+  for (size_t end; lineTimes.size() > 1 && (end = text.find('\n')) != text.npos;) {
+    if (index <= end) {
+      text = text.substr(0, end + 1);
+      break;
+    }
+    text.remove_prefix(end + 1);
+    index -= end + 1;
+    lineTimes = lineTimes.subspan(1);
+  }
+  return std::lerp(lineTimes[0].x, lineTimes[0].y, float(index) / float(text.size()));
+}
+
 }  // namespace
 
 float TextEffectsPlayer::GetLanguageSpeedOffset() {
@@ -53,33 +66,33 @@ float TextEffectsPlayer::GetLanguageSpeedOffset() {
   }
 }
 
-Promise<> TextEffectsPlayer::FadeIn(TextSpeed speed) { return BeginReveal(speed, std::nullopt); }
+Promise<> TextEffectsPlayer::FadeIn(TextSpeed speed) { return BeginReveal(speed, {}); }
 
-Promise<> TextEffectsPlayer::FadeInOverLengths(float seconds) {
-  return BeginReveal(TextSpeed::Poem, seconds);
+Promise<> TextEffectsPlayer::FadeInOverLengths(std::vector<Vec2> lineTimes) {
+  return BeginReveal(TextSpeed::Poem, std::move(lineTimes));
 }
 
-Promise<> TextEffectsPlayer::BeginReveal(TextSpeed speed, std::optional<float> seconds) {
+Promise<> TextEffectsPlayer::BeginReveal(TextSpeed speed, std::vector<Vec2> lineTimes) {
   if (_state == State::FadingOut) ForceClear();
   CancelFadeIn(false);
   _originalText = Label().Text();
   const Promise<> shown = _fadeInPromise = {};
-  StartReveal(speed, seconds);
+  StartReveal(speed, std::move(lineTimes));
   return shown;
 }
 
-void TextEffectsPlayer::StartReveal(TextSpeed speed, std::optional<float> seconds) {
+void TextEffectsPlayer::StartReveal(TextSpeed speed, std::vector<Vec2> lineTimes) {
   _state = State::FadingIn;
   Label().SetAlpha(0);
-  if (ApplyMarkup() && !seconds) speed = TextSpeed::Slow;
+  if (ApplyMarkup() && lineTimes.empty()) speed = TextSpeed::Slow;
   ShowBackground();
-  if (!seconds && _settings.sendWordEvents && _currentEffect != TextEffect::None) {
+  if (lineTimes.empty() && _settings.sendWordEvents && _currentEffect != TextEffect::None) {
     EventSentenceStarted.Raise(_currentEffect, _bold, _rainbow);
   }
-  Reveal(speed, seconds);
+  Reveal(speed, std::move(lineTimes));
 }
 
-Routine TextEffectsPlayer::Reveal(TextSpeed speed, std::optional<float> seconds) {
+Routine TextEffectsPlayer::Reveal(TextSpeed speed, std::vector<Vec2> lineTimes) {
   const TextBlock block = Label().Block();
   const std::u32string text = CharactersOf(Label());
   const float fadeTime = speed == TextSpeed::Fast ? FADE_TIME_FAST : FADE_TIME;
@@ -94,9 +107,9 @@ Routine TextEffectsPlayer::Reveal(TextSpeed speed, std::optional<float> seconds)
         if (!word.empty()) {
           co_await Seconds(slow ? TIME_BETWEEN_WORDS_BOLD_SLOW_SETTING : TIME_BETWEEN_WORDS_BOLD);
         }
-      } else if (seconds) {
+      } else if (!lineTimes.empty()) {
         // Counted from the start, since waits rounded up to whole steps would lag behind the song.
-        const double due = start + double(*seconds) * double(i) / double(text.size());
+        const double due = start + TimeOf(text, i, lineTimes);
         if (due > Time::Precise()) co_await Seconds(float(due - Time::Precise()));
       } else {
         co_await Seconds(DelayBefore(text, i, speed));
@@ -139,7 +152,7 @@ void TextEffectsPlayer::FadeBackIn() {
   ApplyPendingColour();
   if (_state == State::FadedIn) return Label().SetAlpha(1);
   Label().SetText(_originalText);
-  StartReveal(TextSpeed::Normal, std::nullopt);
+  StartReveal(TextSpeed::Normal, {});
 }
 
 Promise<> TextEffectsPlayer::FadeOut(bool slow) {

@@ -143,7 +143,7 @@ TEST(Recital, ATickleSingsTheOpenPoemOnceAndThenHandsTheRoomBack) {
   room.ExpectWayBack();
 }
 
-TEST(Recital, TheWordsTakeAsLongAsTheTune) {
+TEST(Recital, EachLineComesWithItsLineOfTheTuneAndThePlayersHasItsOwnInk) {
   BookGame room;
   room.Write();
   PoetryScene& scene = room.Visit();
@@ -154,16 +154,21 @@ TEST(Recital, TheWordsTakeAsLongAsTheTune) {
   room.Player.Tickle(1);
   ASSERT_TRUE(room.Hands.WaitUntil([&] { return began.has_value(); }, 10));
 
-  room.Hands.Wait(1);
-  const auto complete = [&] { return label.Quads().back().Colour.a > 0.1f; };
-  ASSERT_TRUE(room.Hands.WaitUntil(complete, 30));
-  const float revealed = Time::Now() - *began;
-
-  // The same tune once more, to learn its length.
-  ASSERT_TRUE(room.Hands.WaitUntil([&] { return !scene.Reciting(); }, 30));
-  float length = 0;
-  Find<BirdSong>()->SingATune(0, length, [] {});
-  EXPECT_NEAR(revealed, length - 0.5f, 0.3f);
+  const std::vector<Vec2> sung = Find<BirdSong>()->LineTimes(0);
+  const std::vector<TextCharacter> characters = label.Block().characters;
+  std::map<float, int> linesByInk;
+  for (int line = 0; line < 4; ++line) {
+    const auto first = std::ranges::find(characters, line, &TextCharacter::line);
+    ASSERT_NE(first, characters.end());
+    const auto ink = [&] { return label.Quads()[first - characters.begin()].Colour; };
+    ASSERT_TRUE(room.Hands.WaitUntil([&] { return ink().a > 0; }, 30));
+    EXPECT_NEAR(Time::Now() - *began, sung[line].x, 0.1f) << line;
+    ++linesByInk[ink().r];
+  }
+  ASSERT_EQ(linesByInk.size(), 2u);
+  EXPECT_EQ(linesByInk.rbegin()->second, 1);
+  room.Hands.Wait(sung[3].y - sung[3].x + 0.2f);
+  EXPECT_GT(label.Quads().back().Colour.a, 0.9f);
 }
 
 TEST(Recital, EveryPoemHasTheTuneOfItsOwnStageOfLife) {

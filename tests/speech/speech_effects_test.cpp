@@ -53,8 +53,8 @@ TEST_F(SpeechFaceTest, TheFaceFollowsALineAndRelaxesAfterIt) {
 }
 
 TEST_F(SpeechFaceTest, TheBeakRestsDuringATimedRevealAndSpeaksAgainIfItIsCancelled) {
-  EXPECT_LT(BeakTravel(speech.View.PlayTextOfLength("A poem that is sung", 1)), 1);
-  speech.View.PlayTextOfLength("Another, cut short", 5);
+  EXPECT_LT(BeakTravel(speech.View.PlayTextOfLength("A poem that is sung", {{0, 1}})), 1);
+  speech.View.PlayTextOfLength("Another, cut short", {{0, 5}});
   game.RunFor(1);
   speech.View.ClearUI();
   EXPECT_GT(BeakTravel(speech.View.PlayLine("And I can still talk")), 10);

@@ -38,7 +38,8 @@ TEST_F(SpeechLabelTest, LinesTakeTheTimeOfTheirSpeedAndLanguage) {
     EXPECT_NEAR(SecondsUntil(speech.View.PlayLine(c.line)), c.steps * Time::STEP + 0.2f, 0.01f)
         << c.line;
   }
-  EXPECT_NEAR(SecondsUntil(speech.View.PlayTextOfLength(std::string(100, 'a'), 4)), 4.16f, 0.02f);
+  EXPECT_NEAR(SecondsUntil(speech.View.PlayTextOfLength(std::string(100, 'a'), {{0, 4}})), 4.16f,
+              0.02f);
 }
 
 TEST_F(SpeechLabelTest, RaisesItsEventsInOrder) {

@@ -7,6 +7,7 @@
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/screen_vertical_wipe.h"
 #include "prototypes/motion/screen_iris_wipe.h"
+#include "scenes/shared/thicket.h"
 
 namespace perch {
 namespace {
@@ -76,6 +77,7 @@ IrisWipeBlendShape& AddIrisWipe(SceneObject& rig) {
   iris.EventWeightChanged.Subscribe(
       mask, [gap](float weight) { gap->SetSize(Vec2(OPEN_IRIS_SIZE * weight / 100)); });
   AddBlades(mask, iris);
+  AddThicket(*mask.Parent(), iris, IRIS_CENTRE);
   return iris;
 }
 

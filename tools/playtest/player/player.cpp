@@ -61,7 +61,7 @@ bool SingingPoem() {
 
 bool Peeking() {
   const auto* iris = Find<IrisWipeBlendShape>();
-  return iris && iris->MaskShown() && iris->Weight() > 1;
+  return iris && iris->Weight() > 1 && iris->Weight() < 25;
 }
 
 // What goes by without the player's doing, and how many seconds into it to look.
@@ -85,7 +85,8 @@ constexpr Sight SIGHTS[] = {
 
 bool Talking() {
   const DialogueRunner* runner = Find<DialogueRunner>();
-  return runner && (runner->DialogueRunning || runner->OptionsRunning() || Input::TextEntryActive());
+  return runner &&
+         (runner->DialogueRunning || runner->OptionsRunning() || Input::TextEntryActive());
 }
 
 Player::Player(uint64_t seed, Habits habits) : Whim(seed), Ways(habits) {
@@ -97,13 +98,15 @@ Player::Player(uint64_t seed, Habits habits) : Whim(seed), Ways(habits) {
 }
 
 void Player::Watch() {
-  if (_display || !(_display = World::Current().Persistent().GetInChildren<DialogueSceneDisplay>())) {
+  if (_display ||
+      !(_display = World::Current().Persistent().GetInChildren<DialogueSceneDisplay>())) {
     return;
   }
-  _display->EventLineShown.Subscribe(*this, [this](const std::string& key, const std::string& text) {
-    _lastNews = Time::UnscaledNow();
-    EventLine.Raise(key, text);
-  });
+  _display->EventLineShown.Subscribe(*this,
+                                     [this](const std::string& key, const std::string& text) {
+                                       _lastNews = Time::UnscaledNow();
+                                       EventLine.Raise(key, text);
+                                     });
 }
 
 void Player::LookAround() {
@@ -164,7 +167,8 @@ void Player::BePatient(const char* doing) const {
   if (Time::UnscaledNow() - _lastNews < PATIENCE && Time::UnscaledNow() < LONGEST_VISIT) return;
   const DialogueRunner* runner = Find<DialogueRunner>();
   throw Stuck(fmt::format("Stuck {} in scene \"{}\", node \"{}\"", doing,
-                          OpenScene() ? OpenScene()->Name : "", runner ? runner->CurrentNodeName() : ""));
+                          OpenScene() ? OpenScene()->Name : "",
+                          runner ? runner->CurrentNodeName() : ""));
 }
 
 bool Player::Attend() {
@@ -173,7 +177,8 @@ bool Player::Attend() {
 }
 
 bool Player::AtRest() const {
-  const GameViewManager* view = InScene(DemoManager::MAIN_SCENE) ? Find<GameViewManager>() : nullptr;
+  const GameViewManager* view =
+      InScene(DemoManager::MAIN_SCENE) ? Find<GameViewManager>() : nullptr;
   return view && view->FreeMode() && !Talking() &&
          (Hand::Reach("Pause") || Hand::Reach("Left Arrow") || Hand::Reach("Right Arrow"));
 }
@@ -258,7 +263,8 @@ void Player::Tickle(float seconds) {
   const Vec2 middle = Hand::OnScreen(belly.Centre());
   const float reach = 0.3f * (Hand::OnScreen(belly.Max).y - middle.y);
   Hands.Press(middle);
-  Hands.Trace([&](float t) { return middle + Vec2(reach * std::sin(t * seconds * 15), 0); }, seconds);
+  Hands.Trace([&](float t) { return middle + Vec2(reach * std::sin(t * seconds * 15), 0); },
+              seconds);
   Hands.Lift();
 }
 
