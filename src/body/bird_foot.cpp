@@ -20,7 +20,11 @@ Vec3 BirdFoot::GetFootPosition(Vec3 body) const {
 void BirdFoot::SnapToTargetPoint(Vec3 body) {
   tween::Kill(*_bone);
   SetTargetPosition(body);
-  _bone->SetRotation(_footInfo.Rotation);
+  SetLockedTransform();
+}
+
+void BirdFoot::SetLockedTransform() const {
+  _bone->SetPosition(_footInfo.Position).SetRotation(_footInfo.Rotation);
 }
 
 void BirdFoot::SetTargetPosition(Vec3 body) {

@@ -45,6 +45,8 @@ public:
   void StopStepping() const { _moveSequence.Kill(); }
   // Changes the locked place without moving the foot.
   void SetTargetSettings(const TransformInfo& info) { _footInfo = info; }
+  // Puts the foot at the locked place.
+  void SetLockedTransform() const;
 
   float StepTime() const { return 2 * _parameters.stepSpeed; }
   Vec3 Position() const { return _bone->Position(); }

@@ -227,6 +227,16 @@ TEST_F(WorkshopTest, TheChosenBrushIsShownAndRemembered) {
             "Confetti");
 }
 
+TEST_F(WorkshopTest, FollowingTheBeadsFromPadToPadRaisesTheSeed) {
+  Open("Floaties");
+  game.Tap("Unfold");
+  for (int pad = 0; pad < 5; ++pad) {
+    Wait(1.5f);
+    game.Tap(Where("Floaty"));
+  }
+  EXPECT_TRUE(game.RunUntil([&] { return game.FindObject("Seed"); }, 15));
+}
+
 TEST_F(WorkshopTest, TheScaleChimeClimbs) {
   Open("Chimes");
   for (const char* note : {"plant/celesta_1", "plant/celesta_2"}) {

@@ -69,8 +69,10 @@ void BuildPond(Leaf& leaf) {
        .seedDepthIphoneX = SEED_Z,
        .seedRaisedHeight = SEED_HEIGHT},
       WaterfallLilypadEffect::Parts{instrument, dots, ripples, leaf.Audio});
-  auto& puzzle = toys.Add<LilypadFloatyDistributor>(
-      {.templates = {pond::Floaty(leaf.Kit.Flat())}, .defaultFade = 0.9f, .centreHeight = 0.5f});
+  auto& puzzle =
+      toys.Add<LilypadFloatyDistributor>({.templates = {pond::Floaty(leaf.Kit.Flat(), true)},
+                                          .defaultFade = 0.9f,
+                                          .centreHeight = 0.5f});
   auto& loader = toys.Add<MusicElementsLoader>(
       pond::Plants(leaf.Kit, ripples),
       MusicElementsLoader::Parts{.ShrubGardener = gardener,

@@ -22,8 +22,9 @@ inline constexpr Vec3 AFLOAT{90 + LEAN, 0, 0};
 MusicElementsLoader::Settings Plants(SceneryKit& kit, WaterRipples& ripples);
 // A leaf of radius 1 in the xz plane, whose blend shape folds it up along x.
 MeshPtr PadMesh();
-// A cluster of duckweed, about half a unit across at a scale of 60.
-Template Floaty(MaterialPtr material);
+// A cluster of duckweed, about half a unit across at a scale of 60. One that marks a pad lies on
+// top of it, and is of golden beads, which show against the green.
+Template Floaty(MaterialPtr material, bool marksPad = false);
 
 // Its lights and splashes.
 Template Ripple(SceneryKit& kit);

@@ -88,7 +88,8 @@ SceneObject& AddFlower(SceneObject& parent, Vec3 at, const Stock& stock, int ord
 SceneObject& AddLeaf(SceneObject& pad, SceneObject& body, const Stock& stock, const Plan& plan,
                      const MaterialPtr& material, float turn) {
   pad.Add<BoxCollider>(Vec3(1.8f, 0.2f, 1.8f));
-  pad.AddChild("Ring").AddChild("Drawing")
+  pad.AddChild("Ring")
+      .AddChild("Drawing")
       .SetLocalEuler({90, turn * 7, 0})
       .SetLocalScale(1 / DRAWN)
       .Add<SpriteRenderer>("pond/pad-ring", stock.flat, FLOATING_ORDER);
@@ -130,7 +131,9 @@ void AddSpinner(SceneObject& pond, const Stock& stock, const Plan& plan, const D
   SceneObject& leaf = AddLeaf(pad, pad, stock, plan, stock.pads.back(), row[3].AsFloat());
   pad.Get<BoxCollider>()->Size = {2.2f, 0.2f, 3};
   leaf.Add<Rigidbody>({.angularDrag = 0.5f, .gravityScale = 0}).AngularVelocity = {0, 0.4f, 0};
-  leaf.AddChild("Ladybird", {-0.42f, 0.08f, 0}).SetLocalEuler({90, 70, 0}).SetLocalScale(4.4f)
+  leaf.AddChild("Ladybird", {-0.42f, 0.08f, 0})
+      .SetLocalEuler({90, 70, 0})
+      .SetLocalScale(4.4f)
       .Add<SpriteRenderer>("pond/ladybird", stock.flat, PAD_ORDER + 1);
   pad.Add<Lilipad>({.startRippleScale = 0.1f, .endRippleScale = 0.22f}, *stock.ripples);
 }
@@ -194,8 +197,10 @@ MusicElementsLoader::Settings Plants(SceneryKit& kit, WaterRipples& ripples) {
   return {.lilypads = planted(BuildLilypads), .lotusLeaves = planted(BuildLotusLeaves)};
 }
 
-Template Floaty(MaterialPtr material) {
-  return [material](SceneObject& cluster) {
+Template Floaty(MaterialPtr material, bool marksPad) {
+  const char* sprite = marksPad ? "pond/bead-lit" : "pond/duckweed";
+  const int order = marksPad ? PAD_ORDER + 1 : FLOATING_ORDER + 1;
+  return [=](SceneObject& cluster) {
     LilypadFloaties::Parts parts;
     for (int i = 0; i < 7; ++i) {
       // Each stands a golden angle round from the last, and a little further out.
@@ -203,8 +208,8 @@ Template Floaty(MaterialPtr material) {
       parts.Floaties.emplace_back(
           cluster.AddChild("Frond", turn * Vec3(0.0016f * std::sqrt(i + 0.3f), 0, 0))
               .SetLocalRotation(turn * Euler({90, 0, 0}))
-              .SetLocalScale(0.013f - 0.001f * i)
-              .Add<SpriteRenderer>("pond/duckweed", material, FLOATING_ORDER + 1));
+              .SetLocalScale((0.013f - 0.001f * i) * (marksPad ? 2 : 1))
+              .Add<SpriteRenderer>(sprite, material, order));
     }
     parts.Sphere = cluster.AddChild("Sphere");
     parts.Sphere->Add<SpriteRenderer>("pond/dot", nullptr, stage::order::EFFECTS).Size = Vec2(2.4f);

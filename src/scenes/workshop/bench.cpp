@@ -29,7 +29,7 @@ constexpr BenchPlan BENCHES[] = {
     {"Scales", "Each leaf is a note of one instrument.", Right, BuildScales},
     {"Waterfall voices", "Play the falls at each age.", Left, BuildWaterfallVoices},
     {"Lotus spiral", "Leaves that settle in a ring.", Left, BuildLotusSpiral},
-    {"Floaties", "Play the pad that the duckweed is on.", Left, BuildFloaties},
+    {"Floaties", "Play the pad that the beads are on.", Left, BuildFloaties},
     {"Chimes", "One sun plays at random, and one in order.", Left, BuildChimes},
     {"Overlays", "Text bounds, a range of heights, the outline's scale.", Default, BuildOverlays},
     {"Oddments", "A cursor, followers, a turntable. Touch the bird.", Default, BuildOddments},

@@ -126,16 +126,17 @@ void BuildFloaties(Bench& bench) {
   // The label would cover the nearest pad.
   SceneObject& top = ui::AddBox(bench.Canvas, "Label", {.at = {0, -390}, .anchors = ui::TOP});
   bench.Canvas.FindChild("Slip")->SetParent(top).SetLocalPosition({0, 120, 0});
-  bench.AddTool("Unfold", [&instrument = *bench.Scene.Instrument] {
+
+  auto& puzzle = *bench.Scene.Root.GetInChildren<LilypadFloatyDistributor>(true);
+  bench.AddTool("Unfold", [&puzzle, &instrument = *bench.Scene.Instrument] {
     instrument.StopWaitingForUnlock();
     const std::vector<LilipadSimple*> pads = FindAll<LilipadSimple>();
     for (LilipadSimple* pad : pads) pad->SetOpen();
-    if (Find<LilypadFloaties>()) return;
-    Find<LilypadFloatyDistributor>()->SetLilypads({pads.begin(), pads.end()}, 1,
-                                                  stage::OnWater({360, 1000}));
+    if (puzzle.Object().FindChild("Floaty")) return;
+    puzzle.SetLilypads({pads.begin(), pads.end()}, 1, stage::OnWater({360, 1000}));
   });
   bench.AddTool("Scatter", [] {
-    if (auto* floaty = Find<LilypadFloaties>()) floaty->Disperse();
+    for (LilypadFloaties* cluster : FindAll<LilypadFloaties>()) cluster->Disperse();
   });
   bench.AddTool("Fold", [] {
     for (LilipadSimple* pad : FindAll<LilipadSimple>()) {
