@@ -29,7 +29,7 @@ public:
   struct Settings {
     Vec3 leftPosition;  // Of the camera, local.
     Vec3 rightPosition;
-    Color darkArrowColour = Rgb(0xe08a48);
+    Color darkArrowColour = Rgb(0xc8642c);
     float textureSize = 2048;
   };
   struct Parts {

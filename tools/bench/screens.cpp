@@ -32,6 +32,14 @@ void MainScene(benchmark::State& state, ScreenPosition screen, Measure measure) 
   measure(state, {});
 }
 
+// The first screen of all: the bird speaks from behind the shut iris.
+void FirstWords(benchmark::State& state, Measure measure) {
+  TestGame game({.draws = true});
+  game.Start();
+  game.RunFor(6);
+  measure(state, {});
+}
+
 // A finger that never lifts scribbles fast all over the paper.
 void Scribbling(benchmark::State& state, Measure measure) {
   TestGame game({.draws = true});
@@ -80,6 +88,7 @@ void Register(const std::string& scene, auto run, auto... arguments) {
 }
 
 [[maybe_unused]] const bool REGISTERED = [] {
+  Register("FirstWords", FirstWords);
   Register("Waterfall", MainScene, ScreenPosition::Left);
   Register("BusyPond", BusyPond);
   Register("Branch", MainScene, ScreenPosition::Default);

@@ -1,6 +1,8 @@
 #include "activities/poetry/poetry_scene_recital.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 #include "mind/poetry_convo.h"
 
 namespace perch {
@@ -30,6 +32,8 @@ Promise<> PoetrySceneRecital::MoveCamera(bool toRecitalView) {
   SceneObject& pivot = *_settings.cameraPivot;
   const SceneObject& view = *_settings.targetCameraPos;
   const float seconds = toRecitalView ? APPROACH_SECONDS : RETURN_SECONDS;
+  tween::Fade(*this, *_settings.pageWords, toRecitalView ? 0 : 1, seconds / 2)
+      .SetDelay(toRecitalView ? 0 : seconds / 2);
   tween::Rotate(*this, pivot, toRecitalView ? view.EulerAngles() : Vec3(0), seconds)
       .SetEase(Ease::InOutQuad);
   return tween::Move(*this, pivot, toRecitalView ? view.Position() : Vec3(0), seconds)

@@ -6,6 +6,7 @@
 namespace perch {
 
 class AudioSource;
+class CanvasGroup;
 class PoetryConvo;
 
 // A recital in the book's scene. The camera glides up to the bird, sparkles rise, the bird sings
@@ -20,6 +21,8 @@ public:
     Ref<PoetryConvo> poetryConvo;
     Ref<AudioSource> poetrySparkleLoop;
     Ref<SceneObject> sparkleParent;
+    // The words leave the page while they are sung, since the close view would cut through them.
+    Ref<CanvasGroup> pageWords;
   };
 
   explicit PoetrySceneRecital(Settings settings) : _settings(std::move(settings)) {}

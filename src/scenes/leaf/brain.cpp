@@ -6,11 +6,11 @@
 namespace perch {
 namespace {
 
-// Golden sparkles that drift up around the front branch while a poem is written and sung.
+// Golden sparkles that drift up behind the bird while a poem is written and sung.
 void BuildPoetryEffects(SceneObject& effects) {
   effects.SetPosition(stage::At(stage::BRANCH_X, {360, 860}, stage::FRONT_PERCH_Z));
   effects.Add<ParticleSystem>({.sprites = {"bird/sparkle"},
-                               .sortingOrder = stage::order::EFFECTS,
+                               .sortingOrder = stage::order::BIRD - 1,
                                .rate = 8,
                                .box = {2.3f, 2, 0},
                                .lifetime = {2.5f, 4.5f},

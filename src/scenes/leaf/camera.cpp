@@ -27,7 +27,8 @@ void BuildCamera(Leaf& leaf) {
   leaf.WorldCamera->SetLocalEuler(stage::FACING);
 
   SceneObject& holder = leaf.WorldCamera->AddChild("Camera Holder");
-  leaf.CameraHolder = &holder.Add<CameraMove>({.targetPos = {0, -0.05f, 1.1f}});
+  // It rises as it closes in, so that the dark leaves stay behind the words.
+  leaf.CameraHolder = &holder.Add<CameraMove>({.targetPos = {0, 0.16f, 1.1f}});
 
   SceneObject& anchor = holder.AddChild("Camera Anchor");
   anchor.Add<GyroCameraTilt>(

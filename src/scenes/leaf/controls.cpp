@@ -26,7 +26,7 @@ namespace perch {
 namespace {
 
 // Below the bird's perch at the waterfall, and above its perch on the weather screen.
-constexpr float ARROW_HEIGHT = -250;
+constexpr float ARROW_HEIGHT = -275;
 constexpr int CONTROLS_ORDER = 20;
 constexpr int LAST_LIGHT_ORDER = 150;
 
@@ -59,8 +59,8 @@ void WireView(Leaf& leaf, SceneObject& root, SceneCore& core) {
   gallery.Control.EventClick.Subscribe(core, &SceneCore::LoadArtGallery);
 
   auto& alerts =
-      root.Add<AlertHandler>(std::vector{AddBadge(left.Control, AlertType::LeftArrow, {6, 108}),
-                                         AddBadge(right.Control, AlertType::RightArrow, {-6, 108}),
+      root.Add<AlertHandler>(std::vector{AddBadge(left.Control, AlertType::LeftArrow, {44, 50}),
+                                         AddBadge(right.Control, AlertType::RightArrow, {-44, 50}),
                                          AddBadge(garden.Control, AlertType::Garden, {56, 44}),
                                          AddBadge(poetry.Control, AlertType::Poetry, {56, 44}),
                                          AddBadge(gallery.Control, AlertType::Gallery, {-56, 44})});

@@ -33,9 +33,11 @@ PoemPage& AddPage(SceneObject& parent, int order) {
   SceneObject& lettering = RoomBuilder::AddLettering(page, order + 1);
   SceneObject& keepsake = page.AddChild("Keepsake", RoomBuilder::Offset({PAGE_MIDDLE, -186}));
   const TextStyle verse{.size = 36, .minSize = 12, .wrap = false, .lineSpacing = 1.4f};
+  TextLabel& poem =
+      ui::AddLabel(lettering, "Poem", {{PAGE_MIDDLE, -34}, {456, 320}}, "", verse, Rgb(INK));
+  poem.Object().Add<CanvasGroup>();
   return page.Add<PoemPage>(
-      {.poemText =
-           ui::AddLabel(lettering, "Poem", {{PAGE_MIDDLE, -34}, {456, 320}}, "", verse, Rgb(INK)),
+      {.poemText = poem,
        .pageNumber = ui::AddLabel(lettering, "Page Number", {{PAGE_MIDDLE, -236}, {54, 40}}, "",
                                   {.size = 27, .wrap = false}, Rgb(0x7d553c)),
        .keepsake = keepsake.Add<SpriteRenderer>(SpritePtr(), nullptr, order + 1),

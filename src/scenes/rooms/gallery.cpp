@@ -179,7 +179,8 @@ void BuildGallery(SceneObject& root) {
   // With no picture to sit on, the bird stays on the board.
   const Bird bird = room.AddResident(AddLedge(board, 61), BIRD_SCALE);
   SceneObject& keeper = root.AddChild("Gallery");
-  const Room::Fittings fittings = room.Finish(bird, -225);
+  // The arrows lie on the moss, below the lowest picture.
+  const Room::Fittings fittings = room.Finish(bird, -935);
   room.Connect(keeper.Add<ArtGallery>({.layout = layout,
                                        .branchWalk = bird.Walk,
                                        .birdFlight = bird.Flight,

@@ -1,3 +1,4 @@
+#include "activities/poetry/poem_page.h"
 #include "activities/poetry/poetry_book.h"
 #include "activities/poetry/poetry_scene.h"
 #include "activities/poetry/poetry_scene_recital.h"
@@ -106,7 +107,8 @@ void BuildPoetry(SceneObject& root) {
        .targetCameraPos = root.AddChild("Recital View", top(366, 386) + Vec3(0, 0, 2.2f)),
        .poetryConvo = convo,
        .poetrySparkleLoop = AddLoop(keeper, Bus::Effects, "poem/sparkle_loop"),
-       .sparkleParent = root.AddChild("Sparkles", top(366, 500))});
+       .sparkleParent = root.AddChild("Sparkles", top(366, 500)),
+       .pageWords = book.OpenPage().PoemText().Object().Get<CanvasGroup>()});
 
   const Room::Fittings fittings = room.Finish(bird, -440);
   fittings.allFade->Alpha = 0;

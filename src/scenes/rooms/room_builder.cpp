@@ -16,22 +16,6 @@
 #include "scenes/shared/wipes.h"
 
 namespace perch {
-namespace {
-
-// A bare arrow would pass for part of the drawing or the page that it lies over.
-SideArrow AddArrowOnDisc(SceneObject& root, bool left, float height) {
-  const SideArrow arrow = AddSideArrow(root, left, height);
-  const float inwards = left ? 1 : -1;
-  ui::AddImage(*arrow.Control.Face(), "Disc", {{16 * inwards, 0}, {136, 136}}, "controls/disc")
-      .Object()
-      .SetSiblingIndex(0);
-  arrow.Picture.Box().SetSize({62, 74});
-  arrow.Picture.Box().SetAnchoredPosition({12 * inwards, 2});
-  arrow.Picture.SetColor(Rgb(0xe8904c));
-  return arrow;
-}
-
-}  // namespace
 
 RoomBuilder::RoomBuilder(SceneObject& root, SceneryKit::Hours hours)
     : Root(root), CameraPivot(root.AddChild("Camera Pivot")), Kit(root, hours) {
@@ -80,8 +64,8 @@ Room::Fittings RoomBuilder::Finish(const Bird& bird, float arrowHeight) {
 
   SceneObject& canvas = ui::AddCanvas(Root, "Controls", {.sortingOrder = 20}).Object();
   CanvasGroup& all = ui::AddGroup(canvas, "Group");
-  const SideArrow left = AddArrowOnDisc(all.Object(), true, arrowHeight);
-  const SideArrow right = AddArrowOnDisc(all.Object(), false, arrowHeight);
+  const SideArrow left = AddSideArrow(all.Object(), true, arrowHeight);
+  const SideArrow right = AddSideArrow(all.Object(), false, arrowHeight);
   const CornerButton back = AddCornerButton(all.Object(), "Back", "controls/back", true);
   _left = &left.Control;
   _right = &right.Control;

@@ -15,6 +15,6 @@ struct SideArrow {
 
 // The "Left Arrow" or "Right Arrow" at that edge of `root`, whose rectangle fills the screen, so
 // far above its middle. It starts hidden and untouchable.
-SideArrow AddSideArrow(SceneObject& root, bool left, float height = -34);
+SideArrow AddSideArrow(SceneObject& root, bool left, float height);
 
 }  // namespace perch

@@ -16,7 +16,7 @@ constexpr int IRIS_ORDER = 5;
 constexpr int CURTAIN_ORDER = 90;
 
 // Where the bird's face is on its branch.
-constexpr Vec2 IRIS_CENTRE{70, 90};
+constexpr Vec2 IRIS_CENTRE{55, 35};
 // The side of the drawing when its gap clears the corners of any window.
 constexpr float OPEN_IRIS_SIZE = 5600;
 constexpr float BEYOND_ANY_WINDOW = 4000;

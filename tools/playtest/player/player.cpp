@@ -59,6 +59,11 @@ bool SingingPoem() {
   return convo && convo->InPoem && !Talking();
 }
 
+bool TalkingAt(ScreenPosition screen) {
+  const GameViewManager* view = Find<GameViewManager>();
+  return view && view->CurrentScreenPos() == screen && Talking();
+}
+
 bool Peeking() {
   const auto* iris = Find<IrisWipeBlendShape>();
   return iris && iris->Weight() > 1 && iris->Weight() < 25;
@@ -77,6 +82,9 @@ constexpr Sight SIGHTS[] = {
     {"growing", [] { return InNode("EndOf"); }, 9},
     {"last-day", [] { return InNode("Penultimate"); }, 20},
     {"poem", [] { return InScene(DemoManager::MAIN_SCENE) && SingingPoem(); }, 17},
+    {"garden-talk", [] { return InScene(DemoManager::GARDEN_SCENE) && Talking(); }, 2.5f},
+    {"pond-talk", [] { return TalkingAt(ScreenPosition::Left); }, 2.5f},
+    {"weather-talk", [] { return TalkingAt(ScreenPosition::Right); }, 2.5f},
     {"hatching", [] { return Find<Egg>() && !Talking() && !Hand::Reach("Pause"); }, 5},
     {"credits", [] { return InScene(DemoManager::CREDITS_SCENE); }, 3},
     {"farewell", [] { return InScene(DemoManager::CREDITS_SCENE); }, 24}};
