@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 #include "speech/dialogue_config.h"
 
 namespace perch {
@@ -35,7 +36,7 @@ void Egg::Start() {
 void Egg::Update() {
   if (_selected || !_collider || !_camera || Input::Touches().empty()) return;
   const Touch& touch = Input::Touches().front();
-  if (touch.Phase != TouchPhase::Began) return;
+  if (touch.Phase != TouchPhase::Began || Pointer::IsOverUi(touch.Position)) return;
   if (_collider->Raycast(_camera->ScreenPointToRay(touch.Position))) EggSelected.Raise();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "mind/memory_save_load.h"
+#include "playtest/player/hand.h"
 #include "speech/dialogue_option.h"
 #include "support/test_game.h"
 
@@ -72,6 +73,20 @@ TEST_F(TheEgg, OnlyATouchThatBeginsOnItLiftsItAndNotYetPutsItBack) {
   EXPECT_TRUE(game.RunUntil([&] { return DeltaAngle(0, egg->Object().LocalEuler().z) > 5; }, 3));
   game.Tap(OnTheEgg());
   EXPECT_EQ(selections, 2);
+}
+
+TEST_F(TheEgg, StaysPutWhenTouchedThroughThePausePageOrInAPan) {
+  game.Tap("Pause");
+  game.RunFor(1);
+  game.Tap(OnTheEgg());
+  EXPECT_EQ(selections, 0);
+  game.Tap("PauseMenu_Resume");
+  game.RunFor(1);
+
+  game.Tap("Right Arrow");
+  game.Tap(OnTheEgg());
+  game.RunFor(2);
+  EXPECT_TRUE(playtest::Hand::Reach("Left Arrow"));
 }
 
 TEST_F(TheEgg, AClearYesCracksItAndBeginsANewLife) {

@@ -20,6 +20,8 @@ void SceneCore::BringOnEgg() {
   _egg = World::Current().Instantiate("Egg", *_parts.EggHolder).GetInChildren<Egg>(true);
   _egg->InitEgg(core.GetCameraCore().GetCamera(), *_parts.CameraHolder);
   _egg->EggSelected.Subscribe(*this, [this] {
+    // A pan would carry the player away from its talk, and leave them with no controls.
+    if (_parts.View->CurrentScreenPos() != ScreenPosition::Default) return;
     _parts.View->ToggleFreeMode(false);
     _egg->Select();
   });

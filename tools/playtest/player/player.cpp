@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
+#include "engine/ui/pointer_target.h"
 #include "mind/bird_brain.h"
 #include "mind/poetry_convo.h"
 #include "pond/iris_wipe_blend_shape.h"
@@ -174,8 +175,12 @@ void Player::Listen(float quietSeconds) {
 void Player::BePatient(const char* doing) const {
   if (Time::UnscaledNow() - _lastNews < PATIENCE && Time::UnscaledNow() < LONGEST_VISIT) return;
   const DialogueRunner* runner = Find<DialogueRunner>();
-  throw Stuck(fmt::format("Stuck {} in scene \"{}\", node \"{}\"", doing,
-                          OpenScene() ? OpenScene()->Name : "",
+  std::string controls;
+  for (const PointerTarget* target : FindAll<PointerTarget>()) {
+    if (Hand::Reach(target->Object())) controls += " " + target->Object().Name;
+  }
+  throw Stuck(fmt::format("Stuck {} with controls [{} ] in scene \"{}\", node \"{}\"", doing,
+                          controls, OpenScene() ? OpenScene()->Name : "",
                           runner ? runner->CurrentNodeName() : ""));
 }
 
