@@ -25,9 +25,9 @@ bool WakesUpSad(const BirdMemory& memory, int lastSadDay) {
 
 bool NeedsCheeringUp(const BirdMemory& memory) {
   const std::vector<SadData> days = Saved::GetSadDays();
-  const auto latest = std::ranges::max_element(days, {}, &SadData::Day);
-  if (latest != days.end() && latest->Day == memory.DaysOld)
-    return latest->Sad && !latest->CheeredUp;
+  // Today need not be the latest day on record, since the stories can put the bird's age back.
+  const auto today = std::ranges::find(days, memory.DaysOld, &SadData::Day);
+  if (today != days.end()) return today->Sad && !today->CheeredUp;
 
   int lastSadDay = 0;
   for (const SadData& day : days) {

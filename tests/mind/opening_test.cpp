@@ -32,6 +32,8 @@ TEST(Opening, TheFirstRuleThatAppliesWins) {
       {"at night, not yet met", 1, 23, [] { Saved::SetNames(false); }, Ordinary},
       {"the first sad day beats sleep", 3, 23, nothing, Sad},
       {"cheered up", 3, 23, [] { Saved::SetSadDay(3, true, true); }, Sleep},
+      {"a bird that was put back is still sad later that day", 3, 10,
+       [] { Saved::SetSadDay(5, false, false), Saved::SetSadDay(3, true, false); }, Sad},
       {"no sad day before the waterfall", 3, 10, [] { Saved::SetSeenWaterfall(false); }, Ordinary},
       {"two days after a sad day", 5, 10, [] { Saved::SetSadDay(3, true, true); }, Ordinary},
       {"five days after", 9, 10, [] { Saved::SetSadDay(4, true, true); }, Sad},
