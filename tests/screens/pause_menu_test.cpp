@@ -107,6 +107,17 @@ TEST(PauseMenu, EverySettingIsAnnouncedAndSurvivesARestart) {
   EXPECT_TRUE(SettingsSaveLoad::GetLocationEnabled());
 }
 
+TEST(PauseMenu, AReloadWithThePageOpenKeepsWhatWasChosenOnIt) {
+  MenuGame game;
+  game.Open();
+  game.Press("Volume");
+  game.Press("NextLanguage");
+  game.menu->Reload(false);
+  game.RunFor(1);
+  EXPECT_EQ(BirdCore::Language(), Language::French);
+  EXPECT_NEAR(SettingsSaveLoad::GetVolume(), 0.5f, 0.02f);
+}
+
 TEST(PauseMenu, RemindersFollowAChangedAuthorisationButNotItsFirstReading) {
   MenuGame game;
   game.Open();

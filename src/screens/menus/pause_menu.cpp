@@ -143,9 +143,11 @@ void PauseMenu::Reload(bool showCredits) {
   }
 }
 
-// Time and sound outlast this scene, and must not stay paused when it goes with the page open.
+// Time, sound and the player's choices outlast this scene, also when it goes with the page open.
 void PauseMenu::LeaveScene() const {
   if (!Paused()) return;
+  _parts.localisation->SaveLanguage();
+  _parts.settings->SettingsUpdated();
   Time::SetScale(_timeBefore);
   BirdCore::Get().GetAudioCore().SetPaused(false);
 }
