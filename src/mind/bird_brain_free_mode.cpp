@@ -78,7 +78,8 @@ void BirdBrain::SetActionPaused(bool paused) {
   _dialogueRunner->SetPauseAtLineEnd(paused);
 
   if (paused) {
-    ToggleFreeMode(false);
+    // An action has left free mode already, and may be leading the player by one of the arrows.
+    if (!_performing) ToggleFreeMode(false);
     if (_actionReady) _speechEffects->StopShocked();
     WithdrawOffer();
   } else {
