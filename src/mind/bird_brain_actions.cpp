@@ -46,10 +46,11 @@ std::string PoemOfStory(std::string_view data) {
 
 std::vector<BirdAction> BirdBrain::GetReadyActions(bool debug) const {
   if (!_memory) return {};
-  for (const auto& [action, due] : _allActions) {
-    if (!debug) break;
-    Log::Info("<color=yellow>Got scheduled {} for time {}</color>", ToString(action.Type),
-              due.ToString());
+  if (debug) {
+    for (const auto& [action, due] : _allActions) {
+      Log::Info("<color=yellow>Got scheduled {} for time {}</color>", ToString(action.Type),
+                due.ToString());
+    }
   }
   return DayPlanner::ReadyActions(*_memory, GameClock::Now(), _allActions);
 }
@@ -186,6 +187,8 @@ Promise<> BirdBrain::PlayWaterfallStory(std::string poem) {
 Promise<bool> BirdBrain::CompleteAction(BirdAction action) {
   // A drawing counts as done at the moment it is saved.
   if (action.Type != ActionType::Drawing) CompleteAndClearAction(action);
+  // A story that still seemed to be queued would keep the next one from being planned.
+  if (action.Type == ActionType::Story) _allActions = DayPlanner::ReadQueue();
   ScheduleNotifications();
 
   const auto artworks = action.Type == ActionType::Drawing ? SaveLoad::GetArtworks() : std::nullopt;
