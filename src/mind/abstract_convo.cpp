@@ -67,11 +67,9 @@ void AbstractConvo::ToggleRightLocked(bool locked) {
 
 Promise<> AbstractConvo::UnlockArrowsUntilReachedTargetScreen(ScreenPosition target, bool flyOff,
                                                               bool firstTime) {
-  _waitingForScreenMove = true;
   // A quick player's pan cuts the flight short, which is fine.
   if (flyOff) _viewManager->FlyToTargetScreen(target).Succeeded();
   co_await _viewManager->UnlockArrowsUntilReachedTargetScreen(target, firstTime);
-  _waitingForScreenMove = false;
 }
 
 Promise<> AbstractConvo::SwitchToTargetScreenIfNecessary(ScreenPosition target, bool firstTime) {

@@ -54,7 +54,6 @@ protected:
   Ref<BirdDialogue> _birdDialogue;
   Ref<DialogueRunner> _dialogueRunner;
   std::shared_ptr<BirdMemory> _memory;
-  bool _waitingForScreenMove = false;
 
 private:
   Promise<> Follow(Promise<> conversation);

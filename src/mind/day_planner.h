@@ -18,7 +18,7 @@ public:
   static constexpr std::string_view ACTION_QUEUE = "CDPCMDCPDCCDPCDCPCDCMDPCDPC";
 
   static constexpr const char* STORY_WEATHER = "WEATH";
-  static constexpr const char* STORY_WATERFALL = "WFALL";
+  static constexpr const char* STORY_WATERFALL = BirdAction::STORY_WATERFALL;
   static constexpr const char* STORY_YOUTH_END = "YED";
   static constexpr const char* STORY_YOUNG_ADULT_END = "YAED";
   static constexpr const char* STORY_MIDDLE_AGE_END = "MEND";

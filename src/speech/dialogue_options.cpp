@@ -3,6 +3,7 @@
 #include "audio/dialogue_audio.h"
 #include "core/flow/scene_core.h"
 #include "core/util/text_utils.h"
+#include "dialogue/mirl_custom_commands.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "mirl/results.h"
@@ -25,7 +26,7 @@ DialogueOptions::DialogueOptions(Settings settings, SceneObject& tray, DialogueA
       _options(tray.GetAllInChildren<DialogueOption>()) {}
 
 bool DialogueOptions::IsSayNothingOption(std::string_view text) {
-  return HasMarker(text, "[say nothing");
+  return HasMarker(text, MirlCustomCommands::SAY_NOTHING);
 }
 
 void DialogueOptions::Init() {
@@ -64,7 +65,7 @@ Routine DialogueOptions::PutUp(std::vector<std::string> texts) {
     if (IsSayNothingOption(texts[i])) {
       const std::pair timer(DialogueHelper::ExtractSayNothingTimer(texts[i]), i);
       silence = std::min(timer, silence.value_or(timer));
-    } else if (HasMarker(texts[i], mirl::AUTO_OPTION)) {
+    } else if (HasMarker(texts[i], MirlCustomCommands::AUTO)) {
       ShowButtons(texts);
       HandleOptionSelected(i);
       co_return;
