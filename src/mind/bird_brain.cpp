@@ -43,6 +43,7 @@ void BirdBrain::Init() {
 }
 
 void BirdBrain::OnEnable() {
+  _timeOfLastStep = Clock::Realtime();
   _viewManager->EventSwipeStarted.Subscribe(*this, &BirdBrain::HandleSwipeStarted);
   _viewManager->EventScreenChanged.Subscribe(*this, &BirdBrain::HandleScreenChanged);
   App::Current().EventPause.Subscribe(*this, &BirdBrain::HandleApplicationPause);
@@ -58,6 +59,7 @@ void BirdBrain::OnDisable() {
 }
 
 void BirdBrain::Update() {
+  _timeOfLastStep = Clock::Realtime();
   if (_sleeping && _tickler->TouchingBird()) WakeUp();
   if (_actionReady && _tickler->TouchingBird()) AcceptOffer(*_nextAction);
   if (_sad && !_dialogueRunner->DialogueRunning &&
@@ -66,15 +68,13 @@ void BirdBrain::Update() {
   }
 }
 
-// After a long time in the background, coming back is a new visit.
+// After a long time in the background, coming back is a new visit. The time counts from the last
+// step, since a machine's sleep is only reported once it is over.
 void BirdBrain::HandleApplicationPause(bool paused) {
-  if (paused) {
-    _timeMinimised = Clock::Realtime();
-    return;
-  }
+  if (paused) return;
   // Asking for the service refreshes a forecast that has grown old.
   BirdCore::Get().GetLocalWeather();
-  if (Clock::Realtime() - _timeMinimised <= BirdConfig::MIN_RESET_TIME_FROM_MINIMISE) return;
+  if (Clock::Realtime() - _timeOfLastStep <= BirdConfig::MIN_RESET_TIME_FROM_MINIMISE) return;
   tween::KillAll();
   StopAllCoroutines();
   if (_poetryConvo) _poetryConvo->Clear();
@@ -118,6 +118,11 @@ void BirdBrain::CompleteWaterfallStory() {
   Notifications::CancelAllScheduledNotifications();
   _allActions.clear();
   ScheduleNotifications();
+}
+
+void BirdBrain::OtherSceneLoaded() {
+  ToggleFreeMode(false);
+  WithdrawOffer();
 }
 
 Promise<> BirdBrain::HaveTrailerConvo(std::string node, bool freeModeAtTheEnd) {

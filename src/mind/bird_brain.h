@@ -55,6 +55,8 @@ public:
   void HandleSinging();
   void CompleteAndClearAction(const std::optional<BirdAction>& action);
   void CompleteWaterfallStory();
+  // The player is leaving, and anything that the bird began now would follow them into the room.
+  void OtherSceneLoaded();
 
   // For the trailer scripts, which leave the plans and the goodbye alone.
   void SetFreeMode(bool on) { ToggleFreeMode(on); }
@@ -133,7 +135,7 @@ private:
   bool _tryingToPause = false;
   bool _feedingPaused = false;
   double _timeSadModeStarted = 0;
-  double _timeMinimised = 0;
+  double _timeOfLastStep = 0;  // On the real clock.
 };
 
 }  // namespace perch

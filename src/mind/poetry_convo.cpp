@@ -166,6 +166,8 @@ void PoetryConvo::Clear() {
   // A line that was half typed is kept.
   if (_inputOption) _inputOption->DoneEditing();
   StopAllCoroutines();
+  // The chords outlive the scene, and would be heard again in the book of poems.
+  if (InPoem) BirdCore::Get().GetAudioCore().EndPoem(ScreenPosition::Default);
   if (!_viewManager) return;
   _viewManager->TogglePoetryText(false);
   _viewManager->FadeDialogueOut();

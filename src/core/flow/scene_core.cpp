@@ -167,6 +167,7 @@ void SceneCore::ButtonSelect() {
 Routine SceneCore::LoadOtherSceneSequence(std::function<void(DemoManager&)> transition) {
   ButtonSelect();
   if (std::exchange(_loadingOtherScene, true)) co_return;
+  if (!MemorySaveLoad::BirdIsDead()) _parts.Brain->OtherSceneLoaded();
   _parts.View->OtherSceneLoaded();
   _parts.View->ForceClearText();
   StopDialogue(*this);

@@ -76,6 +76,7 @@ public:
 private:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
   void InitEmptyBranch();
   void BeginInTheDark();

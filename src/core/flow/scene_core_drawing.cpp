@@ -42,6 +42,12 @@ void SceneCore::ListenToDrawingButtons() {
   });
 }
 
+// The options outlive the scene, which a reload can close in the middle of a drawing.
+void SceneCore::OnDestroy() {
+  auto* options = Find<DialogueOptions>();
+  if (options) options->Object().SetLocalPosition(OPTIONS_AT_REST);
+}
+
 void SceneCore::SetDrawingName(const std::string& drawingName) {
   _parts.Drawing->SetDrawingName(drawingName);
 }

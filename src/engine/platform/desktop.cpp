@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/assets/assets.h"
@@ -55,6 +56,19 @@ void RunMainLoop(App& app, std::optional<int> frames) {
       std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Time::STEP));
   // A slow machine draws less often, down to this many steps a frame; below that the game slows.
   constexpr int MOST_STEPS = 10;
+  // Seconds between two steps that only a machine's sleep explains.
+  constexpr double SLEEP_GAP = 30;
+
+  // No window hears that the machine has slept, so that is reported as a pause after the event.
+  double lastAwake = Clock::Realtime();
+  const auto step = [&](bool draw) {
+    const double now = Clock::Realtime();
+    if (now - std::exchange(lastAwake, now) > SLEEP_GAP) {
+      app.SetPaused(true);
+      app.SetPaused(false);
+    }
+    app.Step(draw);
+  };
 
   Window& window = app.Get<Window>();
   auto due = Steady::now();
@@ -64,11 +78,12 @@ void RunMainLoop(App& app, std::optional<int> frames) {
     const auto now = Steady::now();
     if (app.Paused()) {
       due = now;
+      lastAwake = Clock::Realtime();
       continue;
     }
     due = std::max(due, now - (MOST_STEPS - 1) * STEP);
-    for (due += STEP; due <= now && !app.Quitting(); due += STEP) app.Step();
-    app.Step(true);
+    for (due += STEP; due <= now && !app.Quitting(); due += STEP) step(false);
+    step(true);
     // The last frame stays where a screenshot can read it.
     if (++drawn != frames) window.Present();
   }
