@@ -4,10 +4,12 @@
 
 #include "body/bird_tickler.h"
 #include "core/bird_core.h"
+#include "core/flow/scene_core.h"
 #include "core/save/save_load.h"
 #include "core/time/game_clock.h"
 #include "dialogue/dialogue_runner.h"
 #include "dialogue/dialogue_scripts.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/scene/world.h"
 #include "mind/bird_brain.h"
@@ -15,6 +17,7 @@
 #include "playtest/player/player.h"
 #include "screens/game_view_manager.h"
 #include "services/notifications.h"
+#include "speech/dialogue_options.h"
 
 namespace perch {
 namespace {
@@ -59,6 +62,11 @@ struct Visit : TestGame, Owner {
   void Play() {
     Start();
     Player.Settle();
+  }
+  void StayAway(int seconds) {
+    SetPaused(true);
+    Clock::Manual().Advance(TimeSpan::FromSeconds(seconds));
+    SetPaused(false);
   }
   // Plays until the bird has turned to so many subjects.
   bool Hear(size_t subjects) {
@@ -195,6 +203,17 @@ TEST(LaterVisit, OpensAsTheDayAsks) {
   }
 }
 
+TEST(LaterVisit, TheWeatherAsAStoryKeepsItsPromiseOfTheWaterfall) {
+  Visit visit;
+  visit.SetAge(1);
+  MemorySaveLoad::SetSeenWeather(false);
+  MemorySaveLoad::SetSeenWaterfall(false);
+  visit.Plan(ActionType::Story, "WEATH");
+  visit.Play();
+  EXPECT_THAT(visit.Heard, Contains("WaterfallTomorrow"));
+  EXPECT_TRUE(Notifications::QueueContainsWaterfallStory());
+}
+
 TEST(LaterVisit, GoesOnToFreeModeAfterANodeThatFails) {
   Visit visit;
   DialogueScripts::Replace(DialogueScripts::TALKS, R"([{"title": "Broken", "tags": "Demo Age1",
@@ -218,6 +237,69 @@ TEST(LaterVisit, AFruitInTheMiddleOfChatterStillEndsInFreeMode) {
   EXPECT_TRUE(visit.RunUntil([] { return Find<GameViewManager>()->FreeMode(); }));
 }
 
+TEST(LaterVisit, AFruitLeavesTheArrowByWhichThePlayerIsLed) {
+  Visit visit;
+  visit.SetAge(1);
+  visit.Plan(ActionType::Music);
+  visit.Start();
+  ASSERT_TRUE(visit.Hear(4));
+  ASSERT_TRUE(visit.RunUntil([] { return Find<BirdBrain>()->WaitingForTouch(); }));
+  visit.Player.Tickle(0.2f);
+  ASSERT_TRUE(visit.RunUntil([] { return playtest::Hand::Reach("Left Arrow").has_value(); }));
+
+  Find<BirdBrain>()->SetActionPaused(true);
+  Find<BirdBrain>()->SetActionPaused(false);
+  EXPECT_NO_THROW(visit.Player.Settle());
+  EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Music));
+}
+
+TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {
+  // Both games have one seed, so the first tells when the second will speak up.
+  int quietSteps = 0;
+  for (const bool leaving : {false, true}) {
+    Visit visit;
+    visit.SetAge(1);
+    visit.Play();
+    const size_t heard = visit.Heard.size();
+    if (!leaving) {
+      ASSERT_TRUE(visit.RunUntil([&] { return ++quietSteps, visit.Heard.size() > heard; }));
+      continue;
+    }
+    visit.RunFor(static_cast<float>(quietSteps - 15) * Time::STEP);
+    Find<SceneCore>()->LoadPoetryScene();
+    ASSERT_TRUE(visit.RunUntil([] { return !Find<SceneCore>(); }));
+    EXPECT_THAT(std::vector(visit.Heard.begin() + heard, visit.Heard.end()),
+                testing::Each("IntroPoetryScene"));
+  }
+}
+
+TEST(LaterVisit, ALongAbsenceInTheMiddleOfADrawingPutsTheOptionsBackAndAsksAgain) {
+  Visit visit;
+  visit.SetAge(1);
+  visit.Plan(ActionType::Drawing);
+  visit.Start();
+  const SceneObject& options = Find<DialogueOptions>()->Object();
+  const Vec3 rest = options.LocalPosition();
+  std::optional<Vec3> afterwards;
+  When(visit, Until([] { return Find<SceneCore>()->Drawing(); })).Then(visit, [&] {
+    visit.StayAway(601);
+    After(visit, 1, [&] { afterwards = options.LocalPosition(); });
+  });
+  visit.Player.Settle();
+  EXPECT_EQ(afterwards, rest);
+  EXPECT_THAT(visit.Heard, Contains("UnfinishedIntro"));
+  EXPECT_EQ(SaveLoad::GetNumDrawings(), 1);
+}
+
+TEST(LaterVisit, AMachineThatSleptWithTheWindowOpenWakesToANewDay) {
+  Visit visit;
+  visit.SetAge(1);
+  visit.Play();
+  After(visit, Time::STEP, [] { Clock::Manual().Advance(TimeSpan::FromSeconds(24 * 3600)); });
+  RunMainLoop(visit, 5);
+  EXPECT_TRUE(visit.RunUntil([] { return MemorySaveLoad::GetAge() == 2; }));
+}
+
 TEST(LaterVisit, ALongAbsenceMakesANewVisit) {
   Visit visit;
   visit.SetAge(1);
@@ -225,9 +307,7 @@ TEST(LaterVisit, ALongAbsenceMakesANewVisit) {
   ASSERT_TRUE(visit.Hear(2));
   for (const int seconds : {599, 601}) {
     const Ref<BirdBrain> brain = Find<BirdBrain>();
-    visit.SetPaused(true);
-    Clock::Manual().Advance(TimeSpan::FromSeconds(seconds));
-    visit.SetPaused(false);
+    visit.StayAway(seconds);
     visit.RunFor(3);
     EXPECT_EQ(static_cast<bool>(brain), seconds < 600);
   }
