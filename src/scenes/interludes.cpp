@@ -92,7 +92,7 @@ void BuildCredits(SceneObject& scene) {
     for (const Data& entry : borrowed) roll.Borrowed(entry.Key(), entry.AsString());
   }
   // The roll comes to rest with only the nest in view, even in the tallest window.
-  roll.Picture("interlude/nest", 760);
+  roll.Picture("interlude/nest", 900);
   const float end = -roll.y - 60;
   AddLocalisedLabel(roll.object, "Credits_Farewell", roll.Next(200, 20), {.size = 76}, CREAM);
 

@@ -6,6 +6,7 @@
 #include "pond/edge_combine.h"
 #include "pond/edge_detection.h"
 #include "pond/edge_replacement.h"
+#include "pond/iris_wipe_blend_shape.h"
 #include "scenes/shared/wipes.h"
 
 namespace perch {
@@ -24,7 +25,12 @@ void BuildCameraRig(SceneObject& rig) {
   lines.Add<EdgeDetection>({.edgeColor = Rgb(0x35211c, 0.4f)});
   main.Add<EdgeCombine>(linesCamera);
 
-  rig.Add<CameraCore>(camera, linesCamera, AddIrisWipe(rig));
+  // Nothing behind the shut iris is worth the cost of drawing it.
+  IrisWipeBlendShape& iris = AddIrisWipe(rig);
+  iris.EventWeightChanged.Subscribe(camera, [&camera, seen = camera.CullingMask](float weight) {
+    camera.CullingMask = weight > 0 ? seen : 0;
+  });
+  rig.Add<CameraCore>(camera, linesCamera, iris);
 }
 
 void BuildCoreComponents(SceneObject& root) { root.Add<TimeEngine>(); }

@@ -84,9 +84,8 @@ constexpr Sight SIGHTS[] = {
     {"last-day", [] { return InNode("Penultimate"); }, 20},
     {"poem", [] { return InScene(DemoManager::MAIN_SCENE) && SingingPoem(); }, 17},
     {"garden-talk", [] { return InScene(DemoManager::GARDEN_SCENE) && Talking(); }, 2.5f},
-    {"pond-talk", [] { return TalkingAt(ScreenPosition::Left); }, 2.5f},
     {"weather-talk", [] { return TalkingAt(ScreenPosition::Right); }, 2.5f},
-    {"hatching", [] { return Find<Egg>() && !Talking() && !Hand::Reach("Pause"); }, 5},
+    {"hatching", [] { return Find<Egg>() && !Talking() && !Hand::Reach("Pause"); }, 5.5f},
     {"credits", [] { return InScene(DemoManager::CREDITS_SCENE); }, 3},
     {"farewell", [] { return InScene(DemoManager::CREDITS_SCENE); }, 24}};
 
