@@ -1,7 +1,10 @@
 #include <utility>
 
+#include "body/tap_sway.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "engine/ui/pointer_target.h"
@@ -18,9 +21,10 @@ public:
 
   void Play(float seconds) {
     static constexpr std::pair<int, void (Monkey::*)()> ANTICS[] = {
-        {20, &Monkey::Answer}, {22, &Monkey::TouchControl}, {14, &Monkey::TouchAnywhere},
-        {10, &Monkey::Scribble}, {18, &Monkey::Dawdle},     {10, &Monkey::PressKey},
-        {3, &Monkey::Resize},  {2, &Monkey::GoAway},        {1, &Monkey::ChangeClock}};
+        {20, &Monkey::Answer},    {18, &Monkey::TouchControl}, {6, &Monkey::TouchAnywhere},
+        {14, &Monkey::GrabThing}, {8, &Monkey::Scribble},      {18, &Monkey::Dawdle},
+        {10, &Monkey::PressKey},  {3, &Monkey::Resize},        {2, &Monkey::GoAway},
+        {1, &Monkey::ChangeClock}};
     while (Time::UnscaledNow() < seconds && !App::Current().Quitting()) {
       int roll = _whim.Range(0, 100);
       for (const auto& [percent, antic] : ANTICS) {
@@ -29,9 +33,12 @@ public:
         break;
       }
     }
+    _hands.Lift(GRABBING_FINGER);
   }
 
 private:
+  static constexpr int GRABBING_FINGER = 4;
+
   Vec2 Anywhere() { return Screen::Size() * Vec2{_whim.Value(), _whim.Value()}; }
 
   void Answer() { _player.Answer(); }
@@ -51,6 +58,20 @@ private:
   // The bird is mostly near the middle.
   void TouchAnywhere() { _hands.Tap(Lerp(Screen::Size() / 2.0f, Anywhere(), 2 * _whim.Value())); }
 
+  // Pulls at a fruit, a leaf, the egg or the bird. The finger may stay down through what follows.
+  void GrabThing() {
+    _hands.Lift(GRABBING_FINGER);
+    std::vector<Collider*> things = FindAll<Collider>();
+    // Leaves are many, and would hide the rest.
+    if (_whim.Value() < 0.8f)
+      std::erase_if(things, [](const Collider* c) { return c->Object().Get<TapSway>(); });
+    if (things.empty() || !Camera::Main()) return;
+    const Collider& thing = *things[_whim.Range(0, static_cast<int>(things.size()))];
+    _hands.Press(Hand::OnScreen(thing.WorldCentre()), GRABBING_FINGER);
+    _hands.Slide(Lerp(Screen::Size() / 2.0f, Anywhere(), _whim.Value()), 0.4f, GRABBING_FINGER);
+    if (_whim.Value() < 0.6f) _hands.Lift(GRABBING_FINGER);
+  }
+
   void Scribble() {
     const int fingers = _whim.Range(1, 4);
     for (int finger = 0; finger < fingers; ++finger) _hands.Press(Anywhere(), finger);
@@ -69,7 +90,8 @@ private:
   }
 
   void Resize() {
-    static constexpr glm::ivec2 SHAPES[] = {{540, 960}, {540, 1170}, {768, 1024}, {1280, 720}, {180, 320}};
+    static constexpr glm::ivec2 SHAPES[] = {
+        {540, 960}, {540, 1170}, {768, 1024}, {1280, 720}, {180, 320}};
     const glm::ivec2 shape = SHAPES[_whim.Range(0, static_cast<int>(std::size(SHAPES)))];
     App::Current().Get<Window>().Resize(shape.x, shape.y);
     _hands.DrawNext = true;
@@ -108,7 +130,8 @@ int PlayMonkey(const Options& options, int visits) {
       quit = App::Current().Quitting() || player.Whim.Value() < 0.4f;
       if (!quit) player.Whim.Value() < 0.2f ? player.Visit() : player.Settle();
     });
-    if (!fine || (quit && !run.Visit(time.AddMinutes(5), {.awkward = true}, &Player::Settle))) break;
+    if (!fine || (quit && !run.Visit(time.AddMinutes(5), {.awkward = true}, &Player::Settle)))
+      break;
   }
   return run.Finish();
 }
