@@ -9,10 +9,12 @@
 #include "body/bird_flight.h"
 #include "body/walkable_branch.h"
 #include "dialogue/dialogue_runner.h"
+#include "engine/platform/files.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/screen.h"
 
 namespace perch {
@@ -25,11 +27,11 @@ struct GalleryGame : RoomsGame {
   using RoomsGame::RoomsGame;
 
   // The bird has something to say about the first five.
-  void Draw(int count) {
+  void Draw(int count, const Image& picture = Image(8, 8, Color(1))) {
     std::vector<std::string> names = {"hat", "sea", "together", "leaf", "map"};
     while (std::ssize(names) < count) names.push_back("doodle" + std::to_string(names.size()));
-    const auto write = [](const std::string& path) {
-      EXPECT_TRUE(Image(8, 8, Color(1)).Save(path));
+    const auto write = [&](const std::string& path) {
+      EXPECT_TRUE(picture.Save(path));
       return Promise<>::Resolved();
     };
     for (int i = 0; i < count; ++i) SaveLoad::SaveDrawing(write, names[i]);
@@ -84,6 +86,23 @@ TEST(Gallery, LeavesOutMissingAndDamagedPicturesWithoutKeepingTheBadgeUp) {
   EXPECT_EQ(gallery.Artworks()[0]->ArtData.Name, "sea_2");
   EXPECT_EQ(MemorySaveLoad::GetNumArtSeen(), SaveLoad::GetNumDrawings());
   room.ExpectWayBack();
+}
+
+TEST(Gallery, HoldsOnlyThePicturesNearTheViewInMemory) {
+  GalleryGame room(6, {.draws = true});
+  room.Draw(12, Image(1024, 1024, Color(1, 0, 0, 1)));
+  const auto& artworks = room.Visit().Artworks();
+  const Texture& last = *artworks[11]->ArtData.Artwork->Page;
+  EXPECT_EQ(last.Size(), Vec2(512));
+  for (const int index : {11, 0, 11}) {
+    artworks[index]->SelectArtwork();
+    room.Hands.Wait(1.5f);
+    const std::string shot = Files::SaveFolder() / "shot.jpg";
+    room.Game.Screenshot(shot);
+    const Vec2 at = room.Seen(index);
+    EXPECT_LT(glm::distance(Image::Load(shot)->GetPixel(at.x, at.y), Color(1, 0, 0, 1)), 0.2f);
+    EXPECT_EQ(last.IsUploaded(), index == 11);
+  }
 }
 
 TEST(Gallery, TheBirdEndsOnThePictureChosenLastAndTalksOfThatAlone) {

@@ -24,6 +24,7 @@ public:
 
 private:
   void Awake() override;
+  void Update() override;
 
   Ref<SpriteRenderer> _picture;
   Ref<SpriteRenderer> _frame;

@@ -82,7 +82,8 @@ public:
   // Always inside the drawings folder, whatever the name holds.
   static std::string GetSavePath(std::string_view fullName);
   static int GetNumDrawings();
-  // The drawings whose pictures load; none at all until a first one has been saved.
+  // The drawings whose files are pictures; none at all until a first one has been saved. No picture
+  // is read before it is drawn.
   static std::optional<std::vector<ArtworkData>> GetArtworks();
   static SpritePtr LoadImage(std::string_view fullName);
 

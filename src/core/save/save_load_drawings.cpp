@@ -15,6 +15,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Enough to fill a frame of the gallery on a screen 2600 pixels high.
+constexpr int HUNG_PIXELS = 512;
+
 // The saved drawings' full names, and the running number of the last.
 struct Shelf {
   Names names = PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS);
@@ -92,7 +95,8 @@ std::optional<std::vector<ArtworkData>> SaveLoad::GetArtworks() {
   std::vector<ArtworkData> artworks;
   for (const std::string& name : PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS)) {
     if (name.empty()) continue;
-    if (SpritePtr picture = LoadImage(name)) artworks.push_back({name, std::move(picture)});
+    const TexturePtr picture = Texture::FromFile(GetSavePath(name), HUNG_PIXELS);
+    if (picture) artworks.push_back({name, Sprite::Create(picture)});
   }
   return artworks;
 }

@@ -49,6 +49,27 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
   return Decode(bytes.view());
 }
 
+std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file) {
+  glm::ivec2 size;
+  if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) return std::nullopt;
+  return size;
+}
+
+Image Image::Halved() const {
+  Image half(_width / 2, _height / 2);
+  const size_t stride = size_t(_width) * 4;
+  std::uint8_t* to = half.Bytes();
+  for (int y = 0; y < half._height; ++y) {
+    const std::uint8_t* from = Bytes() + 2 * y * stride;
+    for (int x = 0; x < half._width; ++x, from += 8) {
+      for (int i = 0; i < 4; ++i) {
+        *to++ = (from[i] + from[i + 4] + from[i + stride] + from[i + stride + 4] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 const std::uint8_t* Image::RowFromTop(int row) const {
   return &_bytes[size_t(_height - 1 - row) * _width * 4];
 }

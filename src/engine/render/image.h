@@ -13,13 +13,15 @@ namespace perch {
 
 // A picture in memory: RGBA bytes with straight alpha. As on the screen, (0, 0) is bottom left.
 class Image {
- public:
+public:
   Image() = default;
   Image(int width, int height, Color fill = {0, 0, 0, 0});
 
   // Both take PNG and JPEG, and give nothing for a file that is missing or damaged.
   static std::optional<Image> Decode(std::string_view bytes);
   static std::optional<Image> Load(const std::filesystem::path& file);
+  // Reads only the head of the file.
+  static std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
 
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality) const;
@@ -30,10 +32,12 @@ class Image {
   int Height() const { return _height; }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color colour);
+  // Half as wide and half as high, rounded down. Each pixel is the mean of four.
+  Image Halved() const;
   std::uint8_t* Bytes() { return _bytes.data(); }
   const std::uint8_t* Bytes() const { return _bytes.data(); }
 
- private:
+private:
   const std::uint8_t* RowFromTop(int row) const;
 
   int _width = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -39,6 +40,9 @@ public:
   virtual ~Texture();
 
   static TexturePtr FromImage(Image image, TextureSettings settings = {.mipmaps = true});
+  // The picture is read each time that it is uploaded, and halved until no side exceeds `maxSide`,
+  // so it takes no memory while it is released. Null when the file is not a picture.
+  static TexturePtr FromFile(const std::string& file, int maxSide);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
