@@ -51,6 +51,7 @@ void CharacterBlink::ShockedEyes() {
 
 void CharacterBlink::NormalEyes(bool forceOverride) {
   if (_paused && !forceOverride) return;
+  if (IsOpen()) _paused = false;
   ShowHollow(false);
   ScalePupils(_startPupilSize, 0.2f);
 }

@@ -7,7 +7,7 @@
 namespace perch {
 
 // Eyes that blink at random, and that can be held closed, shocked, hollow (blushing) or shy. Those
-// states pause the blinking, and only OpenEyes resumes it.
+// states pause the blinking, until the eyes are opened or made normal again.
 class CharacterBlink : public Component {
 public:
   struct Settings {
@@ -29,7 +29,8 @@ public:
   // Refused while the eyes are shy, and while blinking is paused unless forced.
   void OpenEyes(bool forceOverride = false);
   void ShockedEyes();
-  // Brings the pupils back. Refused while blinking is paused, unless forced.
+  // Brings the pupils back and ends a stare; closed eyes stay closed. Refused while blinking is
+  // paused, unless forced.
   void NormalEyes(bool forceOverride = false);
   void HollowEyes();
   void SetShyEyes(bool shy);

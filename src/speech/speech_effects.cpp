@@ -58,7 +58,8 @@ void SpeechEffects::TakePose(bool alternate) {
 }
 
 void SpeechEffects::StopShocked() {
-  _parts.blinking->NormalEyes(false);
+  // The stare pauses the blinking, so it takes force to end it. Eyes held by anything else stay.
+  _parts.blinking->NormalEyes(_showingHeadEffect);
   HideHeadEffects();
 }
 

@@ -51,6 +51,7 @@ TEST_F(BirdMoods, ItSleepsWithClosedEyesAndWakesWithAStart) {
   EXPECT_FLOAT_EQ(Bone("pupil").LocalScale().x, 1);
   EXPECT_TRUE(StandsOn(*perch));
   EXPECT_TRUE(game.RunUntil([&] { return bird.Walk->Stepping(); }));
+  EXPECT_TRUE(game.RunUntil([&] { return !bird.Eyes->IsOpen(); }, 5)) << "It blinks again.";
 }
 
 TEST_F(BirdMoods, OneTearKeepsFallingForAsLongAsItIsSad) {

@@ -72,6 +72,17 @@ TEST_F(SpeechFaceTest, TheLastDayAllowsOnlyTheExclamationUntilTheFinalPoem) {
   EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
 }
 
+TEST_F(SpeechFaceTest, AWordlessShockEndsWithOrdinaryEyesThatBlink) {
+  const SceneObject& pupil = *bird.Body->FindChild("pupil");
+  speech.View.ShockExpression(4);
+  game.RunFor(3.9f);
+  EXPECT_LT(pupil.LocalScale().x, 0.7f);
+  game.RunFor(0.5f);
+  EXPECT_FLOAT_EQ(pupil.LocalScale().x, 1);
+  for (int step = 0; step < 300 && bird.Eyes->IsOpen(); ++step) game.Step();
+  EXPECT_FALSE(bird.Eyes->IsOpen());
+}
+
 TEST_F(SpeechFaceTest, ASecondBlushStartsTheHoldAgain) {
   face.SetBlushing();
   game.RunFor(4.7f);
