@@ -28,12 +28,17 @@ void Room::Awake() {
   }
 }
 
+BirdDialogue& Room::LayOutSpeech(ScreenPosition screen) {
+  BirdDialogue& speech = *Find<BirdDialogue>();
+  DialogueLayouts::SetBirdTextLayout(screen, TextLayout(speech.GetBoldText()), true);
+  DialogueLayouts::SetBirdTextLayout(screen, TextLayout(speech.GetBirdText()), false);
+  Find<TextColourManager>()->ScreenPositionChanged(screen);
+  return speech;
+}
+
 Promise<> Room::PrepareSpeech(ScreenPosition screen) {
   _dialogueRunner = co_await BirdCore::Get().GetDialogueRunner();
-  _speech = Find<BirdDialogue>();
-  DialogueLayouts::SetBirdTextLayout(screen, TextLayout(_speech->GetBoldText()), true);
-  DialogueLayouts::SetBirdTextLayout(screen, TextLayout(_speech->GetBirdText()), false);
-  Find<TextColourManager>()->ScreenPositionChanged(screen);
+  _speech = LayOutSpeech(screen);
   if (!_birdIsDead) _room.birdTalking->InitSpeech(*_speech);
 }
 

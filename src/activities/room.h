@@ -32,12 +32,15 @@ public:
     Ref<CanvasGroup> rightArrow;
   };
 
+  // Places and colours the bird's words for a screen outside the main scene.
+  static BirdDialogue& LayOutSpeech(ScreenPosition screen);
+
 protected:
   explicit Room(Fittings fittings) : _room(std::move(fittings)) {}
 
   // Covers the screen, and settles the bird or takes it away.
   void Awake() override;
-  // Fetches the dialogue runner, and lays the bird's words out for that screen.
+  // Fetches the dialogue runner, and gives the bird its words on that screen.
   Promise<> PrepareSpeech(ScreenPosition screen);
   void ShowArrows(bool left, bool right);
   Routine Leave(void (DemoManager::*loadMainScene)());

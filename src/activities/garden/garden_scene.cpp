@@ -7,6 +7,7 @@
 #include "activities/garden/gardener.h"
 #include "activities/garden/plant_neighbour_grower.h"
 #include "activities/garden/seed_manager.h"
+#include "activities/room.h"
 #include "audio/audio_core.h"
 #include "body/bird_behaviour.h"
 #include "body/bird_movement.h"
@@ -21,8 +22,6 @@
 #include "mind/memory_save_load.h"
 #include "mind/scene_convos.h"
 #include "pond/screen_vertical_wipe.h"
-#include "screens/dialogue_layouts.h"
-#include "screens/text_colour_manager.h"
 #include "speech/bird_dialogue.h"
 
 namespace perch {
@@ -42,7 +41,8 @@ Routine GardenScene::Open() {
   BirdCore& core = BirdCore::Get();
   core.GetAudioCore().ScreenChanged(ScreenPosition::Garden);
   _dialogueRunner = co_await core.GetDialogueRunner();
-  SetUpSpeech();
+  BirdDialogue& speech = Room::LayOutSpeech(ScreenPosition::Garden);
+  if (!_birdIsDead) _parts.Talking->InitSpeech(speech);
   _parts.Gardener.Init();
   if (!_settings.ignoreRegrowth) {
     const int age = GetBirdAge();
@@ -62,16 +62,6 @@ Routine GardenScene::Open() {
   const bool introduce = !_birdIsDead && !MemorySaveLoad::GetSeenGarden();
   if (introduce && !SeedManager::GetUnplantedShrubs().empty()) co_await PlantNextShrub(true);
   PlantingComplete();
-}
-
-void GardenScene::SetUpSpeech() {
-  BirdDialogue& speech = *Find<BirdDialogue>();
-  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBoldText()),
-                                     true);
-  DialogueLayouts::SetBirdTextLayout(ScreenPosition::Garden, TextLayout(speech.GetBirdText()),
-                                     false);
-  Find<TextColourManager>()->ScreenPositionChanged(ScreenPosition::Garden);
-  if (!_birdIsDead) _parts.Talking->InitSpeech(speech);
 }
 
 void GardenScene::InitialiseConvo() {

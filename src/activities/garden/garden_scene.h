@@ -57,7 +57,6 @@ private:
   void Awake() override;
   void Start() override { Open(); }
   Routine Open();
-  void SetUpSpeech();
   void InitialiseConvo();
   void UnlockTrailerSeed() const;
   void OfferTrailerShrub();
