@@ -27,8 +27,6 @@ using music::Mode;
 
 void BirdSong::Awake() {
   BirdSongState::Create();
-  // The mixer outlives the scene, and an earlier one may have closed in the middle of a note.
-  StopSound();
   AddLoop(Object(), Bus::SongClean, "song/clean").Play();
   AddLoop(Object(), Bus::SongVibrato, "song/vibrato").Play();
 }

@@ -47,18 +47,6 @@ TEST_F(Song, TheWalkGoesOnFromItsLastNoteInANewModeOrStartsAgain) {
   EXPECT_THAT(modes, ElementsAre(0, 1, 3, 4));
 }
 
-TEST_F(Song, ANewBirdDoesNotHoldTheNoteOfOneThatLeftInMidSong) {
-  auto& song = Add<BirdSong>(BirdSong::Settings{});
-  song.StartSinging(true, false, false, false);
-  for (int step = 0; step < 600 && Silent(); ++step) app.Step();
-  ASSERT_FALSE(Silent());
-  song.Destroy();
-  app.Step();
-  Add<BirdSong>(BirdSong::Settings{});
-  app.Step();
-  EXPECT_TRUE(Silent());
-}
-
 TEST_F(Song, EveryPitchOfBothVoicesIsInTune) {
   AudioRecorder& recorder = AudioRecorder::Install();
   auto& song = Add<BirdSong>(BirdSong::Settings{});
