@@ -1,5 +1,7 @@
 #include "engine/platform/desktop.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -20,6 +22,9 @@
 namespace perch {
 
 void InstallWindow(App& app, const WindowOptions& options) {
+  // Textures come and go with the scenes. Left to itself the allocator soon takes them from the
+  // heap, which then grows with every room; blocks mapped on their own go back when they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   app.Provide<Window>(OpenSdlWindow(options));
   app.Get<RenderSystem>().Attach();
 }
