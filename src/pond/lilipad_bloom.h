@@ -15,7 +15,7 @@ class ParticleSystem;
 class LilipadBloom : public Component {
 public:
   struct Parts {
-    Ref<SceneObject> Body;  // What bobs on the water.
+    Ref<SceneObject> Body;   // What bobs on the water.
     Ref<SceneObject> Shade;  // What lies on the water round it.
     // Its children are the petals, turned as they stand in full bloom.
     Ref<SceneObject> Flower;

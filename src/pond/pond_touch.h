@@ -13,7 +13,8 @@ inline constexpr const char* WATER_TAG = "Water";
 inline constexpr const char* LOTUS_TAG = "Lotus";
 
 Camera& View();
-// The nearest collider at a point of the screen. Reeds are mostly air, so a finger brushes past them.
+// The nearest collider at a point of the screen. Reeds are mostly air, so a finger brushes past
+// them.
 std::optional<RaycastHit> Hit(Vec2 screenPoint);
 // That collider, whatever else stands before it.
 std::optional<RaycastHit> Hit(Collider& collider, Vec2 screenPoint);

@@ -6,9 +6,9 @@ namespace perch {
 namespace {
 
 const char* NameOf(Icon icon) {
-  static constexpr const char* NAMES[] = {"None",   "ClearDay", "ClearNight",      "Rain",
-                                          "Snow",   "Sleet",    "Wind",            "Fog",
-                                          "Cloudy", "PartlyCloudyDay", "PartlyCloudyNight"};
+  static constexpr const char* NAMES[] = {
+      "None",   "ClearDay",        "ClearNight",       "Rain", "Snow", "Sleet", "Wind", "Fog",
+      "Cloudy", "PartlyCloudyDay", "PartlyCloudyNight"};
   return NAMES[static_cast<int>(icon)];
 }
 

@@ -42,7 +42,9 @@ struct PondVisit {
   }
   static float Level(const char* parameter) { return GameMixer::Current().GetFloat(parameter); }
 
-  int Count(bool (LilipadSimple::*state)() const) const { return std::ranges::count_if(pads, state); }
+  int Count(bool (LilipadSimple::*state)() const) const {
+    return std::ranges::count_if(pads, state);
+  }
   // The clips that are playing, oldest first, by what follows the prefix in their names.
   std::vector<std::string> Playing(const std::string& prefix) {
     std::vector<std::string> names;

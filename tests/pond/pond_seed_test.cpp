@@ -32,7 +32,8 @@ TEST(PondSeed, HeldNotesOpenEveryPadAndRaiseOneSeedADay) {
 
     pond.hands.Press(pond.OnFalls(0.5f, 0.5f));
     for (int open = 1; open <= 5; ++open) {
-      ASSERT_TRUE(pond.hands.WaitUntil([&] { return pond.Count(&LilipadSimple::IsOpen) == open; }, 6));
+      ASSERT_TRUE(
+          pond.hands.WaitUntil([&] { return pond.Count(&LilipadSimple::IsOpen) == open; }, 6));
       EXPECT_THAT(pond.Playing("pad/2_"), SizeIs(open));
     }
     pond.hands.Lift();

@@ -143,7 +143,8 @@ TEST(PondToys, ASmallPadSpinsOnTheWayItWasThrown) {
   const Rigidbody& top = *pad.GetInChildren<Rigidbody>();
   for (const float turn : {90.f, -90.f}) {
     const auto rim = [&](float t) {
-      return playtest::Hand::OnScreen(pad.TransformPoint(Euler({0, turn * t, 0}) * Vec3(0.8f, 0, 0)));
+      return playtest::Hand::OnScreen(
+          pad.TransformPoint(Euler({0, turn * t, 0}) * Vec3(0.8f, 0, 0)));
     };
     pond.hands.Press(rim(0));
     const float before = top.Object().LocalEuler().y;

@@ -19,7 +19,8 @@ int main(int, char** argv) {
   app.Provide<Notifier>(MakeDesktopNotifier(argv[1]));
   SettingsSaveLoad::SetAllowNotifications(true);
 
-  const LocalisedNotificationContent content{"NotifTitle_0_0", "NotifPoemMessage_0_0", "Perch", "Hello"};
+  const LocalisedNotificationContent content{"NotifTitle_0_0", "NotifPoemMessage_0_0", "Perch",
+                                             "Hello"};
   const auto plan = [&](ActionType type, double seconds) {
     return Notifications::ScheduleNotification(content, Clock::Now().AddSeconds(seconds), {type});
   };
@@ -34,5 +35,6 @@ int main(int, char** argv) {
 
   const std::string message = LocalisationManager::GetLocalisedText(content.MessageKey, "");
   fmt::print("{}\n", message);
-  return message == LocalisationManager::GetLocalisedText(content.MessageKey, "", Language::English);
+  return message ==
+         LocalisationManager::GetLocalisedText(content.MessageKey, "", Language::English);
 }

@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
 
   int days = 0, lives = 1, visits = 20, rounds = 20;
   Habit habit = Habit::Orderly;
-  const std::map<std::string, Habit> habits = {{"orderly", Habit::Orderly}, {"night", Habit::Night},
-                                               {"rare", Habit::Rare},       {"idle", Habit::Idle},
+  const std::map<std::string, Habit> habits = {{"orderly", Habit::Orderly},
+                                               {"night", Habit::Night},
+                                               {"rare", Habit::Rare},
+                                               {"idle", Habit::Idle},
                                                {"rewinding", Habit::Rewinding}};
   CLI::App* life = add("life", "Visits twice a day, and does all that is offered");
   life->add_option("--days", days, "Stop after so many days");

@@ -70,8 +70,8 @@ void GardenUILayout::Update() {
 // Follows the first finger that comes down, until it lifts.
 std::optional<Vec2> GardenUILayout::TrackTouch() {
   for (const Touch& touch : Input::Touches()) {
-    const bool ours =
-        _touchId ? touch.FingerId == *_touchId && !touch.Lifted() : touch.Phase == TouchPhase::Began;
+    const bool ours = _touchId ? touch.FingerId == *_touchId && !touch.Lifted()
+                               : touch.Phase == TouchPhase::Began;
     if (!ours) continue;
     _touchId = touch.FingerId;
     return touch.Position;
@@ -92,8 +92,8 @@ void GardenUILayout::Scroll(float fingerX) {
 // A glide takes the target along, so that scrolling does not pull the camera back afterwards.
 Tween GardenUILayout::Glide(float x, float seconds, Ease ease) {
   _glide.Kill();
-  _glide = tween::To(
-      *this, [this] { return CameraX(); }, [this](float at) { MoveTo(at); }, x, seconds);
+  _glide =
+      tween::To(*this, [this] { return CameraX(); }, [this](float at) { MoveTo(at); }, x, seconds);
   return _glide.SetEase(ease);
 }
 

@@ -6,7 +6,7 @@
 namespace perch {
 
 class DataBuilder {
- public:
+public:
   static Data From(const nlohmann::ordered_json& json) {
     Data data;
     if (json.is_boolean()) {

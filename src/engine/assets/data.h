@@ -14,7 +14,7 @@ namespace perch {
 //   for (const Data& pose : Assets::GetData("poses"))
 //     Add(pose.Key(), pose["head"].AsVec3(), pose["time"].AsFloat(0.2f));
 class Data {
- public:
+public:
   // Throws std::runtime_error, saying where the text is at fault. Comments are allowed.
   static Data Parse(std::string_view json);
 
@@ -49,7 +49,7 @@ class Data {
   std::vector<float> AsFloats() const;
   std::vector<std::string> AsStrings() const;
 
- private:
+private:
   enum class Kind { Empty, Bool, Number, String, Array, Object };
   friend class DataBuilder;
 

@@ -8,7 +8,8 @@ namespace {
 class CurlRequest final : public HttpRequest {
 public:
   CurlRequest(const std::string& url, float timeoutSeconds) {
-    // Making the first easy handle also sets the library up, so a game that sends nothing never does.
+    // Making the first easy handle also sets the library up, so a game that sends nothing never
+    // does.
     CURL* easy = _easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

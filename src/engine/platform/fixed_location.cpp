@@ -16,7 +16,9 @@ public:
 
   bool ServicesEnabled() const override { return true; }
   LocationAuthorisation Authorisation() const override { return LocationAuthorisation::WhenInUse; }
-  void RequestWhenInUseAuthorisation() override { EventAuthorisationChanged.Raise(Authorisation()); }
+  void RequestWhenInUseAuthorisation() override {
+    EventAuthorisationChanged.Raise(Authorisation());
+  }
   void RequestLocation() override { EventLocated.Raise(_place); }
 
 private:
@@ -44,9 +46,10 @@ std::unique_ptr<LocationManager> MakeFixedLocation(std::string_view place) {
       return std::make_unique<FixedLocation>(Coordinates{*latitude, *longitude});
     }
   }
-  throw StartError(fmt::format(
-      "PERCH_LOCATION must be a latitude and a longitude in degrees, such as 51.5,-0.13, not \"{}\"",
-      place));
+  throw StartError(
+      fmt::format("PERCH_LOCATION must be a latitude and a longitude in degrees, such as "
+                  "51.5,-0.13, not \"{}\"",
+                  place));
 }
 
 }  // namespace perch

@@ -20,7 +20,9 @@ public:
   virtual ~LocationManager() = default;
 
   virtual bool ServicesEnabled() const { return false; }
-  virtual LocationAuthorisation Authorisation() const { return LocationAuthorisation::NotDetermined; }
+  virtual LocationAuthorisation Authorisation() const {
+    return LocationAuthorisation::NotDetermined;
+  }
   virtual void RequestWhenInUseAuthorisation() {}
   // Asks for one fix, good to about a kilometre. The answer may come at once or later.
   virtual void RequestLocation() {}

@@ -19,8 +19,8 @@ Promise<NotificationCentre::Status> NotificationCentre::GetSettings() {
 }
 
 Promise<bool> NotificationCentre::Add(const Request& request) {
-  Device().Schedule(
-      {request.Identifier, request.Date.ToUnixSeconds(), request.Title, request.Body, request.Icon});
+  Device().Schedule({request.Identifier, request.Date.ToUnixSeconds(), request.Title, request.Body,
+                     request.Icon});
   return Promise<bool>::Resolved(Device().Available());
 }
 

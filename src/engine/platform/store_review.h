@@ -9,7 +9,8 @@ namespace perch {
 enum class ReviewError { NoError, StoreNotFound, RequestFailed, LaunchFailed };
 
 inline std::string_view ToString(ReviewError error) {
-  constexpr std::string_view NAMES[] = {"NoError", "StoreNotFound", "RequestFailed", "LaunchFailed"};
+  constexpr std::string_view NAMES[] = {"NoError", "StoreNotFound", "RequestFailed",
+                                        "LaunchFailed"};
   return NAMES[static_cast<int>(error)];
 }
 

@@ -9,7 +9,7 @@ namespace perch {
 // Drawing that is recorded now, and done after everything else by each camera that it is added to,
 // until it is cleared. Vertices are copied at once; materials are read when the camera draws.
 class CommandBuffer {
- public:
+public:
   explicit CommandBuffer(std::string name = {}) : Name(std::move(name)) {}
 
   void DrawMesh(const Mesh& mesh, const Mat4& toWorld, const MaterialPtr& material);
@@ -19,7 +19,7 @@ class CommandBuffer {
 
   std::string Name;
 
- private:
+private:
   DrawList _list;
   std::vector<MaterialPtr> _materials;
 };

@@ -64,8 +64,11 @@ bool DrawList::Begin(const Material& material, Texture* texture, std::span<const
                    glm::length(Vec3(toWorld[2])));
   for (const Vertex& vertex : vertices) {
     const Vec3 scaled = vertex.Position * scale;
-    _corners.push_back({toWorld * Vec4(vertex.Position, 1), vertex.Uv, vertex.Tint * tint,
-                        vertex.Local, {scaled.x, scaled.y + scaled.z}});
+    _corners.push_back({toWorld * Vec4(vertex.Position, 1),
+                        vertex.Uv,
+                        vertex.Tint * tint,
+                        vertex.Local,
+                        {scaled.x, scaled.y + scaled.z}});
   }
   return true;
 }

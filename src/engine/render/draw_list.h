@@ -12,7 +12,7 @@ namespace perch {
 // Triangles in the order in which they are painted. Neighbours with one material, texture and clip
 // become one draw call. The list does not own materials or textures: they must outlive the frame.
 class DrawList {
- public:
+public:
   struct Corner {
     Vec3 Position;
     Vec2 Uv;
@@ -58,10 +58,10 @@ class DrawList {
   std::span<const std::uint32_t> Indices() const { return _indices; }
   std::span<const Batch> Batches() const { return _batches; }
 
- private:
+private:
   // Adds the corners and makes room in a batch for the indices, unless nothing would show.
   bool Begin(const Material& material, Texture* texture, std::span<const Vertex> vertices,
-                      size_t indexCount, const Mat4& toWorld, Color tint);
+             size_t indexCount, const Mat4& toWorld, Color tint);
 
   std::optional<Mat4> _viewProjection;
   std::string_view _tag;

@@ -9,7 +9,7 @@ namespace perch {
 // whole screen and the first a copy as well, so keep one enabled only while it shows. To lay
 // something over the picture, a blended Graphics::Blit in Camera::EventPostRender is cheaper.
 class ImageEffect : public Component {
- public:
+public:
   ImageEffect();
   ~ImageEffect() override;
 
@@ -20,10 +20,10 @@ class ImageEffect : public Component {
   // shader whose blend is off.
   virtual void OnRenderImage(RenderTexture* source, RenderTexture* destination) = 0;
 
- protected:
+protected:
   void Start() override;
 
- private:
+private:
   std::shared_ptr<std::vector<ImageEffect*>> _all;
 };
 

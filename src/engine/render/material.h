@@ -12,7 +12,7 @@ namespace perch {
 // A shader with values for its properties. Materials are shared: a change shows on every renderer
 // that holds this one, and only renderers that share one can be drawn together.
 class Material : public Owner {
- public:
+public:
   explicit Material(const Shader& shader) : _shader(&shader) {}
 
   static MaterialPtr Create(std::string_view shader);
@@ -53,7 +53,7 @@ class Material : public Owner {
   void SetTag(std::string_view tag) { _tag = tag; }
   const std::string& Tag() const { return _tag; }
 
- private:
+private:
   const Shader* _shader;
   Properties _properties;
   std::string _tag;

@@ -7,7 +7,7 @@ namespace perch {
 
 // Draws a mesh, which may be changed freely between frames.
 class MeshRenderer : public MaterialRenderer {
- public:
+public:
   explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {}, int sortingOrder = 0);
 
   void Draw(DrawList& list, const Camera& camera) override;
@@ -19,7 +19,7 @@ class MeshRenderer : public MaterialRenderer {
   // 0 is the mesh as it is, and 100 its blend shape.
   float BlendShapeWeight = 0;
 
- private:
+private:
   std::vector<Vertex> _blended;
 };
 

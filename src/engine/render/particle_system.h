@@ -11,7 +11,7 @@ namespace perch {
 // Sprites that are born, drift and fade, always facing the camera. A particle's whole path follows
 // from its birth, so a step that is not drawn only counts births and deaths.
 class ParticleSystem : public MaterialRenderer {
- public:
+public:
   // Each particle takes a value between the two.
   struct Between {
     Between(float value = 0) : min(value), max(value) {}
@@ -96,12 +96,12 @@ class ParticleSystem : public MaterialRenderer {
   // All but the sprites, the material and the sorting order may be changed at any time.
   Settings Tuning;
 
- protected:
+protected:
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
 
- private:
+private:
   struct Particle {
     double birth;
     float lifetime, size, rotation, spin, swayRate, phase;

@@ -9,7 +9,7 @@ class Shader;
 
 // A shader compiled for the current context. One that fails is logged, and draws nothing.
 class Program {
- public:
+public:
   struct Uniform {
     // The property that it is read from: "_DetailTex" for "_DetailTex_ST" too.
     std::string Name;

@@ -6,7 +6,7 @@ namespace perch {
 
 // A texture that cameras and blits can draw into. It starts clear.
 class RenderTexture : public Texture {
- public:
+public:
   RenderTexture(int width, int height, TextureSettings settings = {});
   ~RenderTexture() override;
 
@@ -17,7 +17,7 @@ class RenderTexture : public Texture {
   Image ReadPixels();
   void Release() override;
 
- private:
+private:
   friend class Gpu;
 
   unsigned _framebuffer = 0;

@@ -10,7 +10,7 @@ namespace perch {
 // then in the order in which they were made. One that has many parts in an order of its own, as a
 // canvas has, adds them all to the list in one call of Draw.
 class Renderer : public Component {
- public:
+public:
   Renderer();
   ~Renderer() override;
 
@@ -21,7 +21,7 @@ class Renderer : public Component {
 
   int SortingOrder = 0;
 
- private:
+private:
   friend class RenderSystem;
 
   std::shared_ptr<std::vector<Renderer*>> _all;
@@ -30,7 +30,7 @@ class Renderer : public Component {
 
 // A renderer with one material.
 class MaterialRenderer : public Renderer {
- public:
+public:
   const MaterialPtr& SharedMaterial() const { return _material; }
   // An empty material stands for the stock "Sprite".
   void SetMaterial(MaterialPtr material);
@@ -45,10 +45,10 @@ class MaterialRenderer : public Renderer {
   Tween TweenColor(const Owner& owner, Color to, float seconds);
   Tween TweenAlpha(const Owner& owner, float to, float seconds);
 
- protected:
+protected:
   MaterialRenderer(MaterialPtr material, int sortingOrder);
 
- private:
+private:
   MaterialPtr _material;
   Color _colour{1, 1, 1, 1};
   bool _ownsMaterial = false;

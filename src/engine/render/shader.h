@@ -15,7 +15,7 @@ inline const Vec4 UNTILED{1, 1, 0, 0};
 // Named values for a shader. A float, vector or colour is a Vec4; beside a texture that Vec4 is its
 // scale (xy) and offset (zw).
 class Properties {
- public:
+public:
   struct Property {
     std::string Name;
     Vec4 Value{0};
@@ -25,13 +25,13 @@ class Properties {
   const Property* Find(std::string_view name) const;
   Property& FindOrAdd(std::string_view name, Vec4 initial = Vec4(0));
 
- private:
+private:
   std::vector<Property> _items;
 };
 
 // A program from assets/shaders (see docs/art.md). It is compiled when it first draws.
 class Shader {
- public:
+public:
   enum class Blend { Alpha, Add, Multiply, Off };
 
   Shader(std::string name, std::string vertexSource, std::string fragmentSource);
@@ -52,7 +52,7 @@ class Shader {
   const Properties& Defaults() const { return _defaults; }
   Blend Blending() const { return _blend; }
 
- private:
+private:
   std::string _name;
   std::string _vertexSource;
   std::string _fragmentSource;

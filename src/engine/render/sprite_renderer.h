@@ -9,7 +9,7 @@ namespace perch {
 
 // Draws a sprite in its object's xy plane, with the pivot on the object.
 class SpriteRenderer : public MaterialRenderer {
- public:
+public:
   explicit SpriteRenderer(SpritePtr sprite = {}, MaterialPtr material = {}, int sortingOrder = 0);
   explicit SpriteRenderer(std::string_view sprite, MaterialPtr material = {}, int sortingOrder = 0);
 
@@ -24,7 +24,7 @@ class SpriteRenderer : public MaterialRenderer {
   // Stretches the sprite's frame to this size. A sliced sprite keeps its borders.
   std::optional<Vec2> Size;
 
- private:
+private:
   SpritePtr _sprite;
 };
 

@@ -10,7 +10,7 @@ namespace perch {
 
 // A soft-edged ribbon along the path that its object has lately taken.
 class TrailRenderer : public MaterialRenderer {
- public:
+public:
   struct Settings {
     // "Unlit/Transparent" when empty. A texture runs along the trail in x, from the head.
     MaterialPtr material;
@@ -39,11 +39,11 @@ class TrailRenderer : public MaterialRenderer {
   // All but the material and the sorting order may be changed at any time.
   Settings Tuning;
 
- protected:
+protected:
   void OnDisable() override { Clear(); }
   void LateUpdate() override;
 
- private:
+private:
   struct Point {
     Vec3 position;
     float age;

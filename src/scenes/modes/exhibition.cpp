@@ -1,5 +1,5 @@
-#include "audio/leaf_sounds.h"
 #include "audio/game_mixer.h"
+#include "audio/leaf_sounds.h"
 #include "audio/seasonal_sounds.h"
 #include "body/bird_behaviour.h"
 #include "body/bird_movement.h"
@@ -77,9 +77,7 @@ Signboard AddSignboard(SceneObject& root) {
 SimpleButton& AddSign(CanvasGroup& signs, const std::string& key, Vec2 at, float width) {
   const Vec2 size{width, 140};
   SceneObject& button = ui::AddBox(signs.Object(), key, {at, size});
-  SceneObject& face = ui::AddImage(button, "Face", {.anchors = ui::FILL},
-                                   "menu/button")
-                          .Object();
+  SceneObject& face = ui::AddImage(button, "Face", {.anchors = ui::FILL}, "menu/button").Object();
   AddLocalisedLabel(face, key, {.size = {-70, -20}, .anchors = ui::FILL},
                     {.size = 60, .wrap = false}, paper::INK);
   button.Add<BoxCollider>(Vec3(size, 1));

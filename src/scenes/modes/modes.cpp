@@ -12,11 +12,8 @@ namespace perch {
 namespace {
 
 constexpr Mode MODES[] = {
-    {"exhibition", StartExhibition},
-    {"demo", StartDemo},
-    {"trailer", StartTrailer},
-    {"showcase", StartShowcase},
-    {"workshop", StartWorkshop},
+    {"exhibition", StartExhibition}, {"demo", StartDemo},         {"trailer", StartTrailer},
+    {"showcase", StartShowcase},     {"workshop", StartWorkshop},
 };
 
 }  // namespace

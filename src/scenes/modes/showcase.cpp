@@ -11,8 +11,9 @@ namespace {
 
 void BuildShowcase(Leaf& leaf) {
   CloseRooms(leaf);
-  auto& video = leaf.Root.AddChild("Showcase").Add<QuillowVideoLogic>(
-      *leaf.Bird.Behaviour, *leaf.Bird.Tickler, *leaf.CameraHolder);
+  auto& video =
+      leaf.Root.AddChild("Showcase")
+          .Add<QuillowVideoLogic>(*leaf.Bird.Behaviour, *leaf.Bird.Tickler, *leaf.CameraHolder);
   AddSideButton(leaf, "To The Garden", "controls/garden", ScreenPosition::Left)
       .EventClick.Subscribe(video, &QuillowVideoLogic::LoadGarden);
 }

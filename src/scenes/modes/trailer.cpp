@@ -1,19 +1,19 @@
 #include "body/bird_behaviour.h"
-#include "mind/bird_brain.h"
-#include "screens/menus/pause_menu.h"
 #include "core/bird_core.h"
 #include "core/camera/camera_move.h"
 #include "core/flow/demo_manager.h"
 #include "core/save/save_load.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "mind/bird_brain.h"
+#include "modes/garden_videos.h"
 #include "modes/trailer_runner.h"
 #include "modes/trailer_runner_old.h"
-#include "modes/garden_videos.h"
 #include "scenes/garden/garden.h"
 #include "scenes/modes/modes.h"
 #include "scenes/modes/staging.h"
 #include "scenes/shared/paper.h"
+#include "screens/menus/pause_menu.h"
 
 namespace perch {
 namespace {

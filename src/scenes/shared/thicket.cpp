@@ -45,7 +45,8 @@ public:
   Thicket(IrisWipeBlendShape& iris, CanvasGroup& all, Vec2 centre) : _iris(iris), _all(all) {
     SceneObject& root = all.Object();
     for (const Ring& ring : RINGS) {
-      _rings.push_back(&ui::AddImage(root, "Ring", {.at = centre, .pivot = ring.Pivot}, ring.Sprite));
+      _rings.push_back(
+          &ui::AddImage(root, "Ring", {.at = centre, .pivot = ring.Pivot}, ring.Sprite));
     }
     _glow = &ui::AddImage(root, "Glow", {centre, Vec2(640)}, "thicket/glow");
     ui::AddImage(root, "Canopy", {{0, 110}, {}, ui::TOP, {0.5f, 1}}, "interlude/canopy");

@@ -12,11 +12,11 @@ class ScreenCameraController;
 
 // Keeps a paint canvas's camera within the interface rectangle on this object.
 class RectToCanvasPosition : public Component {
- public:
+public:
   explicit RectToCanvasPosition(Ref<pigmora::ScreenCameraController> controller)
       : _controller(std::move(controller)) {}
 
- private:
+private:
   void Update() override;
 
   Ref<pigmora::ScreenCameraController> _controller;

@@ -144,7 +144,8 @@ TEST_F(PaintCanvas, ItsButtonsWorkItWithoutMarkingItAndItKeepsToItsRectangle) {
   EXPECT_LT(Wax(Picture(), {50, 50}), CLEAN);
   EXPECT_LT(Wax(Picture(), {150, 200}), CLEAN);
 
-  ui::AddBox(screen, "Top half", {.anchors = {{0, 0.5f}, {1, 1}}}).Add<RectToCanvasPosition>(controller);
+  ui::AddBox(screen, "Top half", {.anchors = {{0, 0.5f}, {1, 1}}})
+      .Add<RectToCanvasPosition>(controller);
   app.Step();
   EXPECT_EQ(controller.GetCamera().PixelRect(), (Rect{{0, 200}, {300, 400}}));
 }

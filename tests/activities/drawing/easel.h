@@ -42,7 +42,8 @@ struct Easel {
   // How much of a red crayon lies around a point: crayon is too grainy to judge by one pixel.
   static float Wax(const Image& picture, Vec2 point) {
     float green = 0;
-    for (int i = 0; i < 25; ++i) green += picture.GetPixel(point.x + i % 5 - 2, point.y + i / 5 - 2).g;
+    for (int i = 0; i < 25; ++i)
+      green += picture.GetPixel(point.x + i % 5 - 2, point.y + i / 5 - 2).g;
     return 1 - green / 25;
   }
 

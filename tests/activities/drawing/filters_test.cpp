@@ -34,7 +34,8 @@ struct BrushFilters : testing::Test, Easel {
 
 TEST_F(BrushFilters, InterpolatorsStampEvenlyOnceAndForgetWhatIsBehindThem) {
   std::vector<Vec2> circle;
-  for (int i = 0; i <= 200; ++i) circle.push_back(100.0f * Vec2(std::cos(i / 9.0f), std::sin(i / 9.0f)));
+  for (int i = 0; i <= 200; ++i)
+    circle.push_back(100.0f * Vec2(std::cos(i / 9.0f), std::sin(i / 9.0f)));
   for (const Filter& interpolator : {LinearInterpolator(4), SplineInterpolator(4)}) {
     const auto stamps = Stamps({interpolator}, circle);
     EXPECT_EQ(stamps.front().Position, circle.front());
@@ -73,11 +74,12 @@ TEST_F(BrushFilters, SelectionFiltersKeepTheRightInputPoints) {
 
 TEST_F(BrushFilters, PropertiesFollowThePathAndTheSpeed) {
   // Ten units a step is 600 a second.
-  const Point last = Stamps({LinearInterpolator(5), AlignAlongPath(10), BindColorToLineConfig(),
-                             BindScaleToVelocity({1, 0}, {0, 2400}), BindColorToScale(ChangeType::Alpha),
-                             BindHueOffsetToVelocity({0, 0}, {-1 / 3.0f, 100})},
-                            {{0, 0}, {0, 10}, {0, 20}})
-                         .back();
+  const Point last =
+      Stamps({LinearInterpolator(5), AlignAlongPath(10), BindColorToLineConfig(),
+              BindScaleToVelocity({1, 0}, {0, 2400}), BindColorToScale(ChangeType::Alpha),
+              BindHueOffsetToVelocity({0, 0}, {-1 / 3.0f, 100})},
+             {{0, 0}, {0, 10}, {0, 20}})
+          .back();
   EXPECT_NEAR(last.Rotation, 100, 0.01f);
   EXPECT_LT(glm::distance(last.PointColor.GetColor(), Color(0, 0, 1, 0.75f)), 0.01f);
 }

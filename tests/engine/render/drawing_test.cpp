@@ -178,7 +178,8 @@ TEST_F(Drawing, PagesLoadOnlyWhenSeenOrAskedForAndFollowTheLifeStage) {
 
 TEST_F(Drawing, AHollowDrawingIsBakedToStripsThatLoseNothingOfIt) {
   const SpritePtr frame = Assets::GetSprite("drawing/mount");
-  auto& sprite = scene.AddChild("Frame").Add<SpriteRenderer>(frame, Material::Stock("Unlit/Texture"));
+  auto& sprite =
+      scene.AddChild("Frame").Add<SpriteRenderer>(frame, Material::Stock("Unlit/Texture"));
   camera.Object().SetLocalPosition({0, 0, -10});
   camera.BackgroundColor = BLUE;
   EXPECT_THAT(Shoot().GetPixel(32, 48), LooksLike(BLUE)) << "Nothing is drawn in the hole.";
@@ -198,7 +199,8 @@ TEST_F(Drawing, AHollowDrawingIsBakedToStripsThatLoseNothingOfIt) {
   camera.Render();
   const Image quad = camera.TargetTexture->ReadPixels();
   for (int i = 0; i < 1400 * 1400 * 4; ++i) {
-    if (std::abs(strips.Bytes()[i] - quad.Bytes()[i]) > 8) FAIL() << "Pixel " << i / 4 << " differs.";
+    if (std::abs(strips.Bytes()[i] - quad.Bytes()[i]) > 8)
+      FAIL() << "Pixel " << i / 4 << " differs.";
   }
 }
 

@@ -6,14 +6,14 @@ namespace perch::bake {
 
 // The drawings of one folder, laid out on as few pages as will hold them.
 class Atlas {
- public:
+public:
   explicit Atlas(std::vector<Drawing> drawings);
 
   const atlas_file::Index& Index() const { return _index; }
   Bitmap PagePicture(size_t page, int stage) const;
   void Write(const Path& out, const std::string& name) const;
 
- private:
+private:
   void PackPages(bool staged);
   void FillPage(std::vector<size_t>& waiting, bool staged);
 

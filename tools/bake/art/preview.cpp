@@ -37,9 +37,9 @@ void WritePreview(const Atlas& atlas, const Path& png, int stage, bool strips) {
     }
   }
 
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(sheet.pixels.data()),
-                                          CAIRO_FORMAT_ARGB32, sheet.width, height, sheet.width * 4);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(sheet.pixels.data()), CAIRO_FORMAT_ARGB32, sheet.width,
+      height, sheet.width * 4);
   cairo_t* cairo = cairo_create(surface);
   for (const auto& entry : entries) {
     if (strips) Trace(cairo, entry, pages[entry.page], lefts[entry.page]);

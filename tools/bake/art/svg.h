@@ -11,7 +11,7 @@ namespace perch::bake {
 
 // A drawing's source: the attributes of its root element, and its picture in any life stage.
 class Svg {
- public:
+public:
   Svg(Path file, Path palettes);
 
   std::optional<std::string> Attribute(std::string_view name) const;
@@ -21,7 +21,7 @@ class Svg {
   Bitmap Render(int width, int height, int stage) const;
   [[noreturn]] void Fail(std::string_view message, size_t offset = 0) const;
 
- private:
+private:
   std::string WithColours(int stage) const;
 
   Path _file;
