@@ -128,7 +128,10 @@ int PlayMonkey(const Options& options, int visits) {
     const bool fine = run.Visit(time, {.awkward = true}, [&](Player& player) {
       Monkey(player).Play(player.Whim.Range(1.0f, 70.0f));
       quit = App::Current().Quitting() || player.Whim.Value() < 0.4f;
-      if (!quit) player.Whim.Value() < 0.2f ? player.Visit() : player.Settle();
+      if (quit) return;
+      // The monkey's last touch may have been on the way into a room, or out of one.
+      player.Hands.Wait(1.5f);
+      player.Whim.Value() < 0.2f ? player.Visit() : player.Settle();
     });
     if (!fine || (quit && !run.Visit(time.AddMinutes(5), {.awkward = true}, &Player::Settle)))
       break;

@@ -48,8 +48,6 @@ void PlayPond(Player& player) {
   Hand& hands = player.Hands;
   hands.Wait(2);
   const Theremin* instrument = Find<Theremin>();
-  // The monkey's last touch may have been on the way to the garden.
-  if (!instrument) return;
   if (instrument->WaitingForUnlock()) return TakeSeed(player, *instrument);
   for (const LilipadSimple* pad : FindAll<LilipadSimple>()) {
     if (player.Whim.Value() < 0.7f) hands.Tap(Hand::OnScreen(pad->Object().Position()));
