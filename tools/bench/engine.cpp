@@ -29,7 +29,8 @@ void BusyStep(benchmark::State& state) {
 }
 BENCHMARK(BusyStep)->Unit(benchmark::kMillisecond);
 
-// Goes round the three rooms, drawing each, and reports the heap early on and after 200 changes.
+// Goes round the three rooms, drawing each, and reports the heap early on, halfway and after 200
+// changes.
 void SceneChanges(benchmark::State& state) {
   using Change = void (DemoManager::*)();
   constexpr Change ROUND[] = {&DemoManager::LoadGardenScene, &DemoManager::LoadMainSceneFromGarden,
@@ -47,7 +48,8 @@ void SceneChanges(benchmark::State& state) {
     game.RunFor(1.5f);
     game.Step(true);
     game.Logged.Messages.clear();
-    if (changes == 24) state.counters["heap_mb_at_24"] = heap();
+    if (changes == 24 || changes == 102)
+      state.counters[fmt::format("heap_mb_at_{}", changes)] = heap();
   }
   state.counters["heap_mb_at_end"] = heap();
 }
