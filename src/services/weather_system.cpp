@@ -12,8 +12,8 @@
 
 namespace perch {
 
-WeatherSystem::WeatherSystem(RainStorm& rain, Snow& snow, Clouds& clouds, Stars& stars)
-    : _rain(rain), _snow(snow), _clouds(clouds), _stars(stars) {}
+WeatherSystem::WeatherSystem(RainStorm& rain, Snow& snow, Clouds& clouds, Stars& stars, Shade shade)
+    : _rain(rain), _snow(snow), _clouds(clouds), _stars(stars), _shade(std::move(shade)) {}
 
 WeatherType WeatherSystem::GetWeatherTypeFromForecast(const Forecast& forecast) {
   switch (forecast.Currently.Icon) {
@@ -42,6 +42,7 @@ void WeatherSystem::WeatherUpdated(const Forecast& forecast) {
   type == WeatherType::Raining ? _rain->Play() : _rain->Stop();
   type == WeatherType::Snowing ? _snow->Play() : _snow->Stop();
   type == WeatherType::Cloudy ? _clouds->ShowClouds() : _clouds->HideClouds();
+  ShadeLand(type);
 
   const bool snowing = type == WeatherType::Snowing;
   if (std::exchange(_snowing, snowing) != snowing) UpdateStars();
@@ -52,6 +53,18 @@ void WeatherSystem::TimeOfDayChanged(bool day) {
   _rain->TimeOfDayChanged(day);
   _clouds->TimeOfDayChanged(day);
   UpdateStars();
+}
+
+// The same forecast is often sent again, so a fade goes on from where the last one has got to.
+void WeatherSystem::ShadeLand(WeatherType type) {
+  if (!_shade.land) return;
+  const Color tint = type == WeatherType::Raining   ? _shade.raining
+                     : type == WeatherType::Snowing ? _shade.snowing
+                     : type == WeatherType::Cloudy  ? _shade.cloudy
+                                                    : Color(1);
+  _shading.Kill();
+  _shading =
+      _shade.land->TweenColor(*this, "_TintColour", tint, _shade.fadeTime).SetEase(Ease::InOutQuad);
 }
 
 void WeatherSystem::UpdateStars() { _daytime || _snowing ? _stars->Stop() : _stars->Play(); }

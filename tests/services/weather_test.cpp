@@ -117,6 +117,12 @@ TEST_F(Weather, EachKindReachesTheSky) {
   const auto falling = [&](const char* name) {
     return leaf.FindChild(name)->Get<ParticleSystem>()->IsPlaying();
   };
+  const auto landTint = [&] {
+    return leaf.FindChild("hills/hills")
+        ->Get<SpriteRenderer>()
+        ->SharedMaterial()
+        ->GetColor("_TintColour");
+  };
   // Rain comes without an intensity here, and none of them with a daily point.
   for (const std::string icon : {"sleet", "snow", "fog", "clear-day"}) {
     AnswerWith(R"({"currently": {"icon": ")" + icon + R"("}})");
@@ -126,6 +132,9 @@ TEST_F(Weather, EachKindReachesTheSky) {
     EXPECT_EQ(leaf.FindChild("Bank")->ChildCount() > 0, icon == "sleet") << icon;
     EXPECT_EQ(falling("Flakes"), icon == "snow") << icon;
     EXPECT_EQ(leaf.FindChild("Cloud Sheets")->Active(), icon == "fog") << icon;
+    // The land dims under any grey sky, and most under rain.
+    EXPECT_EQ(landTint() == Color(1), icon == "clear-day") << icon;
+    EXPECT_EQ(landTint().g < 0.8f, icon == "sleet") << icon;
   }
   EXPECT_EQ(
       Asked(),

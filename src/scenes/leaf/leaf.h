@@ -46,6 +46,8 @@ struct Leaf {
 
   // Scenery.
   perch::LeafSounds* LeafSounds = nullptr;
+  // Of the drawings that the weather dims.
+  MaterialPtr Weathered;
 
   // Sky.
   perch::Sky* Sky = nullptr;
