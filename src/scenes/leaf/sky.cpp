@@ -22,7 +22,8 @@ Sky::Settings Skies() {
       .day = {Rgb(0x72b8c8), Rgb(0xf4f2cc), Rgb(0xffffff), sun, Rgb(0xffe0a8, 0.85f)},
       .night = {Rgb(0x0e1536), Rgb(0x5482a4), Rgb(0x5068a0), noSun, Rgb(0xf4b4b0, 0.8f)},
       .dayRain = {Rgb(0x56697c), Rgb(0xb4c4c2), Rgb(0xd2dcdc), noSun, Rgb(0xdce4d8, 0.6f)},
-      .daySnow = {Rgb(0x9eaecb), Rgb(0xf4eeec), Rgb(0xffffff), WithAlpha(sun, 0.3f),
+      // A warm sun over the lilac of snow clouds would mix to grey; a cold white one glows.
+      .daySnow = {Rgb(0x9eaecb), Rgb(0xf4eeec), Rgb(0xffffff), Rgb(0xfbfaf6, 0.5f),
                   Rgb(0xfcdcd4, 0.6f)},
       .nightRain = {Rgb(0x10182c), Rgb(0x44607c), Rgb(0x485c7c), noSun, Rgb(0x8498ac, 0.5f)},
       .nightSnow = {Rgb(0x1c2448), Rgb(0x60749c), Rgb(0x6878a4), noSun, Rgb(0xb8b4d4, 0.6f)},
