@@ -44,8 +44,9 @@ void WeatherSystem::WeatherUpdated(const Forecast& forecast) {
   type == WeatherType::Cloudy ? _clouds->ShowClouds() : _clouds->HideClouds();
   ShadeLand(type);
 
-  const bool snowing = type == WeatherType::Snowing;
-  if (std::exchange(_snowing, snowing) != snowing) UpdateStars();
+  // The clouds of rain and snow hide the stars.
+  const bool overcast = type == WeatherType::Raining || type == WeatherType::Snowing;
+  if (std::exchange(_overcast, overcast) != overcast) UpdateStars();
 }
 
 void WeatherSystem::TimeOfDayChanged(bool day) {
@@ -67,6 +68,6 @@ void WeatherSystem::ShadeLand(WeatherType type) {
       _shade.land->TweenColor(*this, "_TintColour", tint, _shade.fadeTime).SetEase(Ease::InOutQuad);
 }
 
-void WeatherSystem::UpdateStars() { _daytime || _snowing ? _stars->Stop() : _stars->Play(); }
+void WeatherSystem::UpdateStars() { _daytime || _overcast ? _stars->Stop() : _stars->Play(); }
 
 }  // namespace perch

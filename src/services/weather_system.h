@@ -43,7 +43,7 @@ private:
   Shade _shade;
   Tween _shading;
   bool _daytime = false;
-  bool _snowing = false;
+  bool _overcast = false;
 };
 
 }  // namespace perch

@@ -1,7 +1,5 @@
 #include "core/time/moon.h"
 
-#include <utility>
-
 #include "core/bird_core.h"
 #include "core/time/day_time_core.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,6 +30,11 @@ void Moon::Awake() {
 void Moon::WeatherUpdated(const Forecast& forecast) {
   const DataPoint* today = forecast.Today();
   if (today && today->MoonPhase) SetMoonPhase(static_cast<float>(*today->MoonPhase));
+  // Rain hides it, as it hides the sun.
+  const Icon icon = forecast.Currently.Icon;
+  const bool wasShown = Shown();
+  _rained = icon == Icon::Rain || icon == Icon::Sleet;
+  Show(wasShown);
 }
 
 void Moon::SetMoonPhase(float phase) {
@@ -52,10 +55,16 @@ float Moon::Brightness() const {
 }
 
 void Moon::TimeOfDayChanged(bool day) {
-  const bool changed = std::exchange(_day, day) != day;
-  if (day && (changed || _renderer->Enabled())) {
+  const bool wasShown = Shown();
+  _day = day;
+  Show(wasShown);
+}
+
+void Moon::Show(bool wasShown) {
+  const bool shown = Shown();
+  if (!shown && (wasShown || _renderer->Enabled())) {
     FadeOut().Then(*this, [this] { _renderer->SetEnabled(false); });
-  } else if (!day && (changed || !_renderer->Enabled())) {
+  } else if (shown && (!wasShown || !_renderer->Enabled())) {
     _renderer->SetEnabled(true);
     FadeIn();
   }
