@@ -170,8 +170,9 @@ void BuildGallery(SceneObject& root) {
   SceneObject& board =
       room.AddDrawing("frames/name-board", {360, 1062}, SIGN, 0, lighting.Lit).Object();
   SceneObject& lettering = RoomBuilder::AddLettering(board, SIGN + 1);
-  TextLabel& name = ui::AddLabel(lettering, "Gallery Name", {.at = {0, 15}, .size = {350, 62}}, "",
-                                 {.size = 46, .minSize = 12, .wrap = false}, Rgb(0xfdf3d8));
+  // A long name takes two lines sooner than it shrinks below its artist's.
+  TextLabel& name = ui::AddLabel(lettering, "Gallery Name", {.at = {0, 20}, .size = {340, 56}}, "",
+                                 {.size = 46, .minSize = 12, .lineSpacing = 0.9f}, Rgb(0xfdf3d8));
   TextLabel& artist = ui::AddLabel(lettering, "Artist Name", {.at = {0, -29}, .size = {340, 36}},
                                    "", {.size = 25, .minSize = 9, .wrap = false}, Rgb(0xf4d488));
   SceneObject& memorial = AddMemorial(room, lighting);
