@@ -79,7 +79,7 @@ void BuildMenus(Leaf& leaf) {
   auto& menu = canvas.Add<PauseMenu>();
   Menus menus{canvas, menu, {.audio = leaf.Audio}};
   const CornerButton pauseButton = AddPauseButton(leaf.Controls->Object(), menu);
-  menus.Parts.pauseButton = pauseButton.Control.Object();
+  menus.Parts.controls = leaf.Controls->Object();
   menus.Parts.background = AddShade(canvas, "Background", 0.58f);
 
   menus.Parts.pausedGroup = paper::AddPage(canvas, "PausePage");

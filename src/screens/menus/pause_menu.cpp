@@ -71,7 +71,7 @@ Routine PauseMenu::Pause(bool overrideExhibition) {
   _timeBefore = Time::Scale();
   Time::SetScale(0);
   _state = PauseState::Transitioning;
-  _parts.pauseButton->SetActive(false);
+  _parts.controls->SetActive(false);
   _parts.settings->SetStates();
   _parts.audio->PlaySelectButton();
   BirdCore::Get().GetAudioCore().SetPaused(true);
@@ -102,7 +102,7 @@ Promise<> PauseMenu::UnpausePromise() {
   FadePage(*_parts.background, false, PAUSE_FADE, Ease::OutExpo);
   co_await FadePage(*_parts.pausedGroup, false, PAUSE_FADE, Ease::OutExpo);
   _state = PauseState::Unpaused;
-  _parts.pauseButton->SetActive(true);
+  _parts.controls->SetActive(true);
   Time::SetScale(_timeBefore);
 }
 

@@ -24,7 +24,9 @@ public:
     Ref<CanvasGroup> creditsGroup;
     Ref<CanvasGroup> weatherGroup;
     Ref<CanvasGroup> trailerGroup;
-    Ref<SceneObject> pauseButton;
+    // The buttons on the branch, the pause button among them. They go while the menu is open, for
+    // its pages would only half cover them.
+    Ref<SceneObject> controls;
     Ref<SettingsMenu> settings;
     Ref<LocalisationMenu> localisation;
     Ref<CreditsMenu> credits;
