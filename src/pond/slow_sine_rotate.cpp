@@ -22,10 +22,13 @@ Routine SlowSineRotate::Rock() {
   co_await Seconds(Delay);
   if (!_startRot) _startRot = Object().LocalEuler();
   tween::Kill(Object());
-  for (bool first = true;; first = !first) {
-    const Vec3 to = *_startRot + (first ? _settings.offset1 : _settings.offset2);
-    co_await tween::LocalRotate(*this, Object(), to, _settings.moveSpeed).SetEase(_settings.ease);
-  }
+  co_await tween::LocalRotate(*this, Object(), *_startRot + _settings.offset1, _settings.moveSpeed)
+      .SetEase(_settings.ease);
+  // From there one looping tween swings it for ever, so that no step has to make a new one. The way
+  // back plays the ease in reverse, which for the usual in-and-out eases is the same.
+  tween::LocalRotate(*this, Object(), *_startRot + _settings.offset2, _settings.moveSpeed)
+      .SetEase(_settings.ease)
+      .SetLoops(-1, LoopType::Yoyo);
 }
 
 }  // namespace perch
