@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "engine/ui/toggle.h"
+#include "playtest/player/player.h"
 #include "pond/iris_wipe_blend_shape.h"
 #include "prototypes/motion/bird_dust.h"
 #include "prototypes/motion/camera_circle_fade.h"
@@ -211,6 +212,20 @@ TEST_F(WorkshopTest, TheBirdFliesALoopAndAStartPointStartsItsTalk) {
   EXPECT_NEAR(bird.Position().y, perched, 0.1f);
   game.Tap("Any talk");
   EXPECT_TRUE(Find<DialogueRunner>()->DialogueRunning);
+}
+
+TEST_F(WorkshopTest, TheRehearsalPlaysEveryEffectToItsEnd) {
+  Open("Rehearsal");
+  game.Tap("Every effect");
+  ASSERT_TRUE(Find<DialogueRunner>()->DialogueRunning);
+  const auto runner = Find<DialogueRunner>();
+  playtest::Player player;
+  EXPECT_TRUE(game.RunUntil(
+      [&] {
+        player.Answer();
+        return !runner->DialogueRunning;
+      },
+      90));
 }
 
 TEST_F(WorkshopTest, TheChosenBrushIsShownAndRemembered) {

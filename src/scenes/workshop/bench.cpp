@@ -16,6 +16,10 @@ namespace {
 using enum ScreenPosition;
 
 constexpr int CANVAS_ORDER = 30;
+// The row of tools along the foot of a bench, and each tool's button.
+constexpr float TOOLS_WIDTH = 1100;
+constexpr float TOOL_WIDTH = 250;
+constexpr float TOOL_SPACING = 16;
 
 constexpr BenchPlan BENCHES[] = {
     {"Waddle", "The space bar sends the small bird on.", Default, BuildWalk},
@@ -108,7 +112,7 @@ void AddLabel(SceneObject& footer, const BenchPlan& plan) {
 }  // namespace
 
 Button& Bench::AddTool(const std::string& caption, std::function<void()> action) const {
-  Button& button = paper::AddToolButton(Tools, caption, {}, 250);
+  Button& button = paper::AddToolButton(Tools, caption, {}, TOOL_WIDTH);
   button.EventClick.Subscribe(button, std::move(action));
   return button;
 }
@@ -139,9 +143,14 @@ void BuildOpenBench(Leaf& leaf) {
   const CornerButton back = AddCornerButton(canvas, "Menu", "controls/back", true);
   back.Control.EventClick.Subscribe(controls, [&controls] { Open(nullptr, controls); });
 
-  Bench bench{leaf, world, canvas,
-              ui::AddRow(footer.Object(), "Tools", {{0, 285}, {1100, 100}}, 16).Object()};
+  Bench bench{
+      leaf, world, canvas,
+      ui::AddRow(footer.Object(), "Tools", {{0, 285}, {TOOLS_WIDTH, 100}}, TOOL_SPACING).Object()};
   plan->Build(bench);
+  // More tools than the row holds are drawn smaller, so that every one can be reached.
+  const float wanted = bench.Tools.ChildCount() * (TOOL_WIDTH + TOOL_SPACING) - TOOL_SPACING;
+  if (wanted > TOOLS_WIDTH)
+    bench.Tools.SetLocalScale(bench.Tools.LocalScale() * TOOLS_WIDTH / wanted);
 }
 
 }  // namespace perch::workshop

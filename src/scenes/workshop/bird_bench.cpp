@@ -56,6 +56,11 @@ void BuildRehearsal(Bench& bench) {
         DialogueScripts::Text(DialogueScripts::TALKS), {"Demo"}));
     start.Object().SetActive(false).SetActive(true);
   });
+  // Every effect, a blush, a silence that answers and a typed name, in one short node.
+  bench.AddTool("Every effect", [&start] {
+    start.StartNode = "Rehearsal";
+    start.Object().SetActive(false).SetActive(true);
+  });
   AddVariableList(bench);
 }
 
