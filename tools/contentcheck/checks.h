@@ -17,6 +17,9 @@ void CheckScripts(const Content& content, Report& report);
 // Holds each translation against its English and counts them. Gives the translated texts.
 std::vector<Text> CheckTranslations(const Content& content, Report& report);
 
+// The English texts that have no translation in the language, in the order of their files.
+std::vector<Text> Untranslated(const Content& content, Language language);
+
 // Effect marks and bracketed keys.
 void CheckMarkup(const Text& text, Report& report);
 

@@ -4,6 +4,7 @@
 
 #include "contentcheck/checks.h"
 #include "engine/app.h"
+#include "speech/dialogue_config.h"
 
 using namespace perch;
 using namespace perch::contentcheck;
@@ -22,9 +23,29 @@ int main(int argc, char** argv) {
   std::string project = PERCH_PROJECT;
   command.add_option("project", project, "The folder that holds src and assets")
       ->check(CLI::ExistingDirectory);
+  std::string untranslated;
+  command
+      .add_option("--untranslated", untranslated,
+                  "Only list the texts that have no translation in this language, a row each: "
+                  "place, kind, context and English, parted by tabs")
+      ->check(CLI::IsMember(std::vector<std::string>(DialogueConfig::LANGUAGE_CODES.begin() + 1,
+                                                     DialogueConfig::LANGUAGE_CODES.end())))
+      ->type_name("CODE");
   CLI11_PARSE(command, argc, argv);
 
   try {
+    if (!untranslated.empty()) {
+      Report report;
+      const Content content = Content::Read(Path(project) / "assets", report);
+      const auto code = std::ranges::find(DialogueConfig::LANGUAGE_CODES, untranslated);
+      constexpr const char* KINDS[] = {"line", "option", "verse", "notification", "interface"};
+      for (const Text& text :
+           Untranslated(content, Language(code - DialogueConfig::LANGUAGE_CODES.begin()))) {
+        fmt::print("{}:{}\t{}\t{}\t{}\n", text.place.file.lexically_relative(project).string(),
+                   text.place.line, KINDS[int(text.kind)], text.context, text.text);
+      }
+      return 0;
+    }
     App app;
     const Report report = CheckProject(project);
     for (const auto& [language, dialogue, interface] : report.coverage) {

@@ -89,6 +89,26 @@ private:
 
 }  // namespace
 
+std::vector<Text> Untranslated(const Content& content, Language language) {
+  Report report;
+  std::set<Source> translated;
+  const Path file = content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)];
+  for (const char* name : {"dialogue.po", "ui.po"}) {
+    for (const words::PoEntry& entry : ReadEntries(file / name, report)) {
+      if (!entry.text.empty()) {
+        translated.insert({entry.context.substr(0, entry.context.find(':')), entry.id});
+      }
+    }
+  }
+  std::vector<Text> missing;
+  for (const Text& text : content.english) {
+    if (!IsMarker(text) && translated.insert({text.context, text.text}).second) {
+      missing.push_back(text);
+    }
+  }
+  return missing;
+}
+
 std::vector<Text> CheckTranslations(const Content& content, Report& report) {
   Translations translations(content, report);
   for (size_t i = 1; i < DialogueConfig::LANGUAGES.size(); ++i) {
