@@ -1,5 +1,8 @@
 #include "activities/poetry/poetry_scene.h"
 
+#include "activities/poetry/bird_poetry.h"
+#include "core/localisation/localised_dialogue.h"
+
 #include "activities/poetry/poem_page.h"
 #include "activities/poetry/poetry_book.h"
 #include "activities/poetry/poetry_scene_recital.h"
@@ -177,6 +180,25 @@ TEST(Recital, EveryPoemHasTheTuneOfItsOwnStageOfLife) {
     for (const std::string& name : SaveLoad::GetPoemArray(stage)) {
       EXPECT_EQ(PoetrySceneRecital::GetAgeFromTitle(name), stage - 1) << name;
     }
+  }
+}
+
+TEST(BirdPoetry, FindsTheBlankAndDropsEmptyLinesInTheTranslatedPoem) {
+  TestGame game;
+  // The French moves the blank from the fourth line to the second, and leaves the third out.
+  LocalisationManager::SetLookup(
+      "poems", {{{"NewMiddleAge1_1", {{"en", "one"}, {"fr", "un"}}},
+                 {"NewMiddleAge1_2", {{"en", "two"}, {"fr", "<<poemblank>>"}}},
+                 {"NewMiddleAge1_3", {{"en", "three"}, {"fr", "  "}}},
+                 {"NewMiddleAge1_4", {{"en", "<<poemblank>>"}, {"fr", "quatre"}}}}});
+  const std::tuple<Language, std::vector<std::string>, int> cases[] = {
+      {Language::English, {"one", "two", "three", "typed"}, 3},
+      {Language::French, {"un", "typed", "quatre"}, 1}};
+  for (const auto& [language, lines, blank] : cases) {
+    const Poem poem = BirdPoetry::CreatePoem(language, "NewMiddleAge1", "typed");
+    EXPECT_EQ(poem.Lines, lines);
+    EXPECT_EQ(poem.BlankLineIndex, blank);
+    EXPECT_EQ(poem.FullText, fmt::to_string(fmt::join(lines, "\n")));
   }
 }
 

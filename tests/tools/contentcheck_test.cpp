@@ -180,7 +180,21 @@ TEST_F(ContentCheck, FindsFaultsInTranslations) {
       {FRENCH, Po("Hello:F", "Ready", "Prête"), 1, "gendered line"},
       {FRENCH, Gendered("B"), 1, "other one's gender", "assets/locale/de/dialogue.po"},
       {FRENCH, "msgid Hello\n", 1, "double quotes"},
+      {FRENCH, Po("Ode", "One", "<<poemblank>>"), 1, "French this poem has 2 blanks", POEM},
+      {FRENCH, Po("Ode", "<<poemblank>>", "Trois"), 1, "French this poem has 0 blanks", POEM},
+      {FRENCH, Po("Ode", "Four", " "), 1, "French this poem has 3 lines", POEM},
   });
+}
+
+TEST_F(ContentCheck, LetsATranslatedPoemPutItsBlankOnAnotherLine) {
+  const Report report =
+      Check({{FRENCH, Po("Ode", "Two", "<<poemblank>>") + Po("Ode", "<<poemblank>>", "Trois")}});
+  EXPECT_THAT(report.faults, IsEmpty());
+  const auto french = std::ranges::find(report.coverage, "French", &Report::Coverage::language);
+  ASSERT_NE(french, report.coverage.end());
+  // The blank's own line counts for nothing, as a blank that stays needs no translation.
+  EXPECT_EQ(french->dialogue.translated, 1);
+  EXPECT_EQ(french->dialogue.total, 13);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ void AddNode(Content& content, const std::string& script, const words::Node& sou
     if (step.operation == mirl::ByteCode::RunLine) {
       add(script == Content::POEM_SCRIPT ? Kind::Verse : Kind::Speech, node.TextOf(step));
     }
+    if (script == Content::POEM_SCRIPT && node.CommandOf(step) == "poemblank") {
+      add(Kind::Verse, Content::POEM_BLANK);
+    }
   }
 }
 

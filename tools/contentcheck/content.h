@@ -47,6 +47,9 @@ struct Text {
 struct Content {
   static constexpr std::string_view GALLERY_SCRIPT = "gallery";
   static constexpr std::string_view POEM_SCRIPT = "poems";
+  // The row of a poem that the player writes. A translation may put it on another row.
+  static constexpr std::string_view POEM_BLANK = "<<poemblank>>";
+  static constexpr long POEM_LINES = 4;
 
   // A source that cannot be read is reported and left out.
   static Content Read(const Path& assets, Report& report);
@@ -59,6 +62,11 @@ struct Content {
   std::map<std::string, std::vector<words::Variant>> phraseGroups;
   std::vector<Text> english;
 };
+
+// The blank of a poem, in its English or in a translation.
+inline bool IsPoemBlank(const Text& text) {
+  return text.kind == Text::Kind::Verse && text.text.find(Content::POEM_BLANK) != text.text.npos;
+}
 
 // The entries of a PO file; none when it is missing, or broken, which is reported.
 std::vector<words::PoEntry> ReadEntries(const Path& file, Report& report);

@@ -73,7 +73,7 @@ void CheckFit(const std::vector<Text>& texts, Report& report) {
     const bool bold = text.kind == Text::Kind::Speech && LineMarkup::Read(text.text).Bold;
     const auto fonts = LocalisationManager::GetFonts(text.language);
     const Font* font = bold ? fonts.BoldFont : fonts.RegularFont;
-    std::string shown = AsShown(text);
+    std::string shown = IsPoemBlank(text) ? LONG_VERSE : AsShown(text);
 
     const std::u32string missing = Typeset(shown, {.font = font, .wrap = false}, {}).missing;
     for (const char32_t character : missing) {

@@ -16,7 +16,6 @@ constexpr std::string_view ANIMATE = "anim ";
 constexpr std::string_view DRAWING = "drawing ";
 constexpr std::string_view SAVE_DRAWING = "savedrawing";
 constexpr size_t BUTTONS = 3;
-constexpr long POEM_LINES = 4;
 constexpr float READING_TIME = 1.5f;
 
 // What a node switches on, it must switch off on every path.
@@ -179,8 +178,8 @@ void CheckPoem(const ScriptNode& node, Report& report) {
   // The trailer's book shows a poem that is finished already.
   if (blanks != 1 && node.file.stem() != "TrailerDonePoem") {
     report.Fault(node.Start(), "a poem has exactly one blank, and this has {}", blanks);
-  } else if (lines != POEM_LINES) {
-    report.Fault(node.Start(), "a poem has {} lines, and this has {}", POEM_LINES, lines);
+  } else if (lines != Content::POEM_LINES) {
+    report.Fault(node.Start(), "a poem has {} lines, and this has {}", Content::POEM_LINES, lines);
   }
 }
 

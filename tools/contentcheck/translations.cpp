@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <fmt/ranges.h>
 
 #include "contentcheck/checks.h"
+#include "core/util/text_utils.h"
 #include "dialogue/line_text.h"
 #include "speech/dialogue_config.h"
 
@@ -36,6 +39,7 @@ public:
     const Path file = _content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)] /
                       (interface ? "ui.po" : "dialogue.po");
     std::map<Source, std::pair<Place, Forms>> translated;
+    std::map<Source, std::string> localised;
     for (const words::PoEntry& entry : ReadEntries(file, _report)) {
       if (entry.text.empty()) continue;
       const Place place{file, entry.lineInFile};
@@ -47,13 +51,20 @@ public:
         continue;
       }
       Add(*original->second, {place, original->second->kind, context, entry.text, language});
+      localised.try_emplace(original->first, entry.text);
       auto& forms = translated.try_emplace(original->first, place, Forms()).first->second.second;
       if (!forms.insert(entry.context.substr(context.size())).second) {
         _report.Fault(place, "this line is translated twice");
       }
     }
     for (const auto& [source, found] : translated) CheckForms(source, found.first, found.second);
-    return {int(translated.size()), int(english.size())};
+    if (!interface) CheckPoems(language, localised);
+    // A blank that stays where it is needs no translation.
+    const auto counted = [](const auto& texts) {
+      return int(std::ranges::count_if(
+          texts, [](const auto& text) { return text.first.second != Content::POEM_BLANK; }));
+    };
+    return {counted(translated), counted(english)};
   }
 
   std::vector<Text> Texts;
@@ -70,6 +81,32 @@ private:
       }
     }
     Texts.push_back(std::move(translation));
+  }
+
+  // Each poem keeps its four rows and its blank, wherever the translation puts them.
+  void CheckPoems(Language language, const std::map<Source, std::string>& localised) {
+    std::map<std::string, std::pair<const Text*, std::array<long, 3>>> poems;
+    for (const Text& text : _content.english) {
+      if (text.kind != Text::Kind::Verse) continue;
+      const auto found = localised.find({text.context, text.text});
+      const std::string& shown = found == localised.end() ? text.text : found->second;
+      auto& [first, counts] =
+          poems.try_emplace(text.context, &text, std::array<long, 3>{}).first->second;
+      counts[0] += !TextUtils::Trim(shown).empty();
+      counts[1] += shown.find(Content::POEM_BLANK) != shown.npos;
+      counts[2] += IsPoemBlank(text);
+    }
+    const auto name = DialogueConfig::LANGUAGES[int(language)];
+    for (const auto& [title, poem] : poems) {
+      const auto& [rows, blanks, englishBlanks] = poem.second;
+      if (blanks != englishBlanks) {
+        _report.Fault(poem.first->place, "in {} this poem has {} blanks, and its English {}", name,
+                      blanks, englishBlanks);
+      } else if (rows != Content::POEM_LINES) {
+        _report.Fault(poem.first->place, "in {} this poem has {} lines, not {}", name, rows,
+                      Content::POEM_LINES);
+      }
+    }
   }
 
   void CheckForms(const Source& source, const Place& place, const Forms& forms) {
@@ -102,7 +139,8 @@ std::vector<Text> Untranslated(const Content& content, Language language) {
   }
   std::vector<Text> missing;
   for (const Text& text : content.english) {
-    if (!IsMarker(text) && translated.insert({text.context, text.text}).second) {
+    if (!IsMarker(text) && !IsPoemBlank(text) &&
+        translated.insert({text.context, text.text}).second) {
       missing.push_back(text);
     }
   }

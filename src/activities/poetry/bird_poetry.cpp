@@ -32,12 +32,12 @@ Poem BirdPoetry::CreatePoem(Language language, const std::string& name,
   int number = 0;
   for (const std::string& source : body.value_or(std::vector<std::string>{BLANK})) {
     const std::string key = fmt::format("{}_{}", name, ++number);
-    if (TextUtils::Contains(source, BLANK)) {
-      poem.BlankLineIndex = static_cast<int>(poem.Lines.size());
-      poem.Lines.push_back(missingLine);
-    } else if (!TextUtils::Trim(source).empty()) {
-      poem.Lines.push_back(LocalisationManager::GetLocalisedText(key, source, language));
-    }
+    if (TextUtils::Trim(source).empty()) continue;
+    // A translation may move the blank to another line, or leave a line out.
+    const std::string line = LocalisationManager::GetLocalisedText(key, source, language);
+    if (TextUtils::Trim(line).empty()) continue;
+    if (TextUtils::Contains(line, BLANK)) poem.BlankLineIndex = static_cast<int>(poem.Lines.size());
+    poem.Lines.push_back(TextUtils::Contains(line, BLANK) ? missingLine : line);
   }
   poem.FullText = fmt::to_string(fmt::join(poem.Lines, "\n"));
   return poem;
