@@ -2,7 +2,11 @@
 
 #include <sndfile.h>
 
+#include <regex>
+
 #include "activities/garden/garden_save_load.h"
+#include "core/bird_core.h"
+#include "core/localisation/localisation_manager.h"
 #include "core/save/prefs_codec.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_load.h"
@@ -23,6 +27,17 @@ namespace {
 // The game gets by without a line, a pose or a clip, and only warns. A playtest does not.
 bool ReportsMissingContent(std::string_view warning) {
   return warning.find("not found") != warning.npos;
+}
+
+// A line that a translated game showed in its English. A line of nothing but names reads the same
+// in every language, so it is not counted.
+bool ShownInEnglish(const std::string& key) {
+  const Language language = BirdCore::Language();
+  if (language == Language::English || key.empty()) return false;
+  const std::string english = LocalisationManager::GetLocalisedText(key, "", Language::English);
+  static const std::regex NOT_WORDS(R"(\[\w+\]|/\w+\}|[^A-Za-z])");
+  if (std::regex_replace(english, NOT_WORDS, "").empty()) return false;
+  return LocalisationManager::GetLocalisedText(key, "", language) == english;
 }
 
 }  // namespace
@@ -106,6 +121,7 @@ void Run::Record(Player& player) {
   };
   player.EventLine.Subscribe(player, [this, row](const std::string& key, const std::string& text) {
     ++_lines;
+    _englishLines += ShownInEnglish(key);
     row(key, RichText::Plain(EffectMarkup::Read(LineMarkup::Read(text).Text, false).Text));
   });
   player.EventReply.Subscribe(player, [row](const std::string& text) { row(">", text); });
@@ -147,12 +163,17 @@ void Run::Fail(const std::string& what) {
 }
 
 int Run::Finish() const {
-  fmt::print(
-      R"({{"days": {}, "lines": {}, "drawings": {}, "poems": {}, "plants": {}, "stuck": {}, )"
-      R"("errors": {}, "game_seconds": {:.0f}}})"
-      "\n",
-      Days, _lines, _drawings, _poems, _plants, _stuck, _errors, _gameSeconds);
-  return _stuck + _errors > 0 ? 1 : 0;
+  fmt::print(R"({{"days": {}, "lines": {}, "english_lines": {}, "drawings": {}, "poems": {}, )"
+             R"("plants": {}, "stuck": {}, "errors": {}, "game_seconds": {:.0f}}})"
+             "\n",
+             Days, _lines, _englishLines, _drawings, _poems, _plants, _stuck, _errors,
+             _gameSeconds);
+  // A few untranslated lines can be borne, and a bird that speaks half in English cannot.
+  const bool untranslated = _englishLines * 100 > _lines * ENGLISH_PERCENT_BORNE;
+  if (untranslated) {
+    fmt::print(stderr, "playtest: {} of {} lines were shown in English\n", _englishLines, _lines);
+  }
+  return _stuck + _errors > 0 || untranslated ? 1 : 0;
 }
 
 }  // namespace perch::playtest

@@ -71,6 +71,9 @@ private:
   Holdings _held;
   std::vector<std::string> _shotThisVisit;
   int _visits = 0, _shots = 0;
+  // Of the lines shown in a language other than English, the share that may be in English.
+  static constexpr int ENGLISH_PERCENT_BORNE = 2;
+  int _englishLines = 0;
   int _lines = 0, _drawings = 0, _poems = 0, _plants = 0, _stuck = 0, _errors = 0;
   double _gameSeconds = 0;
 };
