@@ -3,6 +3,19 @@
 install(TARGETS perch perch-alerts DESTINATION bin)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/perch PATTERN ".*" EXCLUDE)
 install(FILES packaging/perch.desktop DESTINATION share/applications)
+
+# What software centres show. AppStream takes pictures only from the web, so the README's are listed
+# once somebody publishes them: set this to the address under which docs/screenshots can be found.
+set(PERCH_SCREENSHOT_URL "" CACHE STRING "Web address of the folder that holds the README's pictures")
+set(PERCH_METAINFO_SCREENSHOTS "")
+if(PERCH_SCREENSHOT_URL)
+  string(REGEX REPLACE "/$" "" url "${PERCH_SCREENSHOT_URL}")
+  file(READ packaging/screenshots.xml.in PERCH_METAINFO_SCREENSHOTS)
+  string(REPLACE "@URL@" "${url}" PERCH_METAINFO_SCREENSHOTS "${PERCH_METAINFO_SCREENSHOTS}")
+endif()
+configure_file(packaging/perch.metainfo.xml.in ${CMAKE_BINARY_DIR}/game.perch.perch.metainfo.xml
+               @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/game.perch.perch.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/tinybirdyheady.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES packaging/copyright README.md DESTINATION share/doc/perch)
 foreach(package libcli11-dev libfmt-dev libglm-dev libspdlog-dev libstb-dev libutfcpp-dev
