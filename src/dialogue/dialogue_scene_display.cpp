@@ -1,5 +1,7 @@
 #include "dialogue/dialogue_scene_display.h"
 
+#include <utility>
+
 #include "core/bird_core.h"
 #include "core/localisation/localisation_manager.h"
 #include "core/save/save_load.h"
@@ -122,16 +124,23 @@ Promise<> DialogueSceneDisplay::FadeTextOut() { return _birdDialogue->FadeLineOu
 Promise<> DialogueSceneDisplay::ClearUI() {
   _dialogueOptions->Clear();
   _inputOption->CancelOption();
+  // A clear that comes during another takes over its fade, and settles what waits for it too.
+  const Promise<> overtaken = std::exchange(_cleared, Promise<>());
+  _cleared.Forward(overtaken);
   tween::Kill(*_allCanvas);
   // Not a coroutine: the fade is often killed, and one that waited for it would be kept for ever.
-  return tween::Fade(*this, *_allCanvas, 0, CLEAR_SECONDS)
+  tween::Fade(*this, *_allCanvas, 0, CLEAR_SECONDS)
       .SetEase(Ease::InOutQuad)
       .SetUnscaled()
       .Completion()
-      .Then(*this, [this] { return _birdDialogue->ClearUI(); });
+      .Then(*this, [this] { return _birdDialogue->ClearUI(); })
+      .Forward(_cleared);
+  return _cleared;
 }
 
 void DialogueSceneDisplay::ShowCanvas() {
+  // A line that comes during a clear ends it, and what waits for the clear goes on.
+  _cleared.Resolve();
   tween::Kill(*_allCanvas);
   _allCanvas->Alpha = 1;
 }

@@ -50,6 +50,8 @@ private:
   Ref<CanvasGroup> _allCanvas;
   // Each set of options has its own, so a late answer can never reach a later set.
   Promise<Choice> _choice;
+  // The promise of the latest clear.
+  Promise<> _cleared = Promise<>::Resolved();
   bool _speakingLine = false;
 };
 

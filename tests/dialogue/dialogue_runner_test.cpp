@@ -100,6 +100,21 @@ TEST_F(DialogueRunnerTest, AFailureAndAResetBothRejectAndLeaveTheRunnerReady) {
   EXPECT_THAT(lines, ElementsAre("Aa"));
 }
 
+TEST_F(DialogueRunnerTest, AClearCutShortByALineOrAnotherClearStillSettles) {
+  DialogueSceneDisplay& display = *Find<DialogueSceneDisplay>();
+  const Promise<> first = display.ClearUI();
+  game.Step();
+  const Promise<> second = display.ClearUI();
+  game.Step();
+  EXPECT_TRUE(first.Pending() && second.Pending());
+  display.ShowCanvas();
+  EXPECT_TRUE(first.IsResolved() && second.IsResolved());
+  const Promise<> third = display.ClearUI();
+  const Promise<> reset = runner.ResetAndClear();
+  game.RunFor(0.5f);
+  EXPECT_TRUE(third.IsResolved() && reset.IsResolved());
+}
+
 TEST_F(DialogueRunnerTest, OddLinesAndCommandsWithoutATargetDoNoHarm) {
   EXPECT_TRUE(
       Finish(Start("{No mark}\n<<move left>>\n<<iris fullopen>>\n<<wait soon>>\n"
