@@ -64,12 +64,25 @@ struct DrawingWrites : Owner {};
 Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& baseName) {
   const std::string fullName =
       baseName + "_" + std::to_string(Shelf().Remove(baseName).counter + 1);
-  return writer(GetSavePath(fullName)).Then(App::Current().Get<DrawingWrites>(), [=] {
+  // The new picture often takes the name of the one that it replaces, so it waits beside it until
+  // the store has listed it.
+  const std::filesystem::path file = GetSavePath(fullName);
+  const std::filesystem::path waiting = file.string() + ".new";
+  const DrawingWrites& writes = App::Current().Get<DrawingWrites>();
+  const Promise<> written = writer(waiting);
+  written.Catch(writes, [waiting](const std::string&) { Files::Remove(waiting); });
+  return written.Then(writes, [=] {
     // The store is read afresh, since another drawing may have been listed during the write.
     Shelf shelf;
     shelf.Remove(baseName).names.push_back(fullName);
     ++shelf.counter;
-    if (!Replace(shelf)) throw Rejection("Could not list the drawing " + fullName);
+    if (!Replace(shelf)) {
+      Files::Remove(waiting);
+      throw Rejection("Could not list the drawing " + fullName);
+    }
+    std::error_code failed;
+    std::filesystem::rename(waiting, file, failed);
+    if (failed) throw Rejection("Could not keep the drawing " + fullName + ": " + failed.message());
   });
 }
 

@@ -64,6 +64,27 @@ TEST(Drawings, AFailedWriteRejectsAndLeavesEverythingAsItWas) {
   EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
 }
 
+TEST(Drawings, APictureThatTheStoreCannotListLeavesTheOneThatItWouldReplace) {
+  TestGame game;
+  for (const char* name : {"Cat", "Dog", "Cat"}) SaveLoad::SaveDrawing(WritePicture, name);
+  // The next Dog takes the name of the last, and comes after Cat in the list.
+  const std::optional<std::string> old = Files::Read(SaveLoad::GetSavePath("Dog_2"));
+  const auto other = [](const std::string& path) {
+    Files::WriteSafely(path, Image(8, 8).EncodeJpeg(90));
+    return Promise<>::Resolved();
+  };
+  game.Store->Full = true;
+  EXPECT_TRUE(SaveLoad::SaveDrawing(other, "Dog").IsRejected());
+  EXPECT_EQ(Files::Read(SaveLoad::GetSavePath("Dog_2")), old);
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
+
+  game.Store->Full = false;
+  EXPECT_TRUE(SaveLoad::SaveDrawing(other, "Dog").IsResolved());
+  EXPECT_NE(Files::Read(SaveLoad::GetSavePath("Dog_2")), old);
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_2", "Dog_2"));
+}
+
 TEST(Drawings, ANameCannotLeadOutOfTheFolder) {
   TestGame game;
   for (const char* name : {"../../evil", "/etc/evil", ".."})
