@@ -1,8 +1,12 @@
 #include "core/save/reset.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/save/prefs_codec.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_load.h"
+#include "engine/app.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "services/notification_bindings.h"
@@ -97,6 +101,31 @@ void DeleteListedKeys() {
   }
 }
 
+// Deletes the pictures of a life once a save has put the next one in its place. That may be the
+// reset's own save, or a later one if that failed.
+class PicturesOfALife : public Owner {
+public:
+  void DeleteOnceSaved(std::vector<std::string> drawings) {
+    _drawings.insert(_drawings.end(), drawings.begin(), drawings.end());
+    Prefs::EventSaved().Unsubscribe(*this);
+    Prefs::EventSaved().Subscribe(*this, [this] { Delete(); });
+  }
+
+  void Delete() {
+    Prefs::EventSaved().Unsubscribe(*this);
+    // A name may have been given again to a drawing of the new life.
+    const auto listed = PrefsCodec::GetStringArray(Keys::SAVED_DRAWINGS);
+    for (const std::string& drawing : std::exchange(_drawings, {})) {
+      if (std::ranges::find(listed, drawing) == listed.end()) {
+        Files::Remove(SaveLoad::GetSavePath(drawing));
+      }
+    }
+  }
+
+private:
+  std::vector<std::string> _drawings;
+};
+
 }  // namespace
 
 void Reset::ResetMemories() {
@@ -114,8 +143,9 @@ void Reset::ResetMemories() {
     NotificationsAndroid::UnscheduleAllUndelivered();
   }
   // While the old life is still the saved one, it keeps its pictures.
-  if (!saved) return;
-  for (const std::string& drawing : drawings) Files::Remove(SaveLoad::GetSavePath(drawing));
+  PicturesOfALife& pictures = App::Current().Get<PicturesOfALife>();
+  pictures.DeleteOnceSaved(drawings);
+  if (saved) pictures.Delete();
 }
 
 }  // namespace perch

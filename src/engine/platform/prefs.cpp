@@ -20,6 +20,7 @@ struct PrefsState : Owner {
   PrefChanges unsaved;
   int savesPutOff = 0;
   bool failing = false;
+  Event<> saved;
 };
 
 PrefsState& State() { return App::Current().Get<PrefsState>(); }
@@ -78,8 +79,11 @@ bool Prefs::Save() {
   }
   state.unsaved.clear();
   state.failing = false;
+  state.saved.Raise();
   return true;
 }
+
+Event<>& Prefs::EventSaved() { return State().saved; }
 
 Prefs::OneSave::OneSave() { ++State().savesPutOff; }
 

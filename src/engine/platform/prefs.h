@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/async/event.h"
+
 namespace perch {
 
 using PrefValue = std::variant<int, float, std::string>;
@@ -42,6 +44,8 @@ public:
 
   // A failure is logged, and the writes stay in memory for the next save to try again.
   static bool Save();
+  // Raised after each save that has kept some writes.
+  static Event<>& EventSaved();
 
   // While one of these lives, saves are put off; they happen as one when it goes.
   class OneSave {

@@ -159,12 +159,21 @@ TEST(Reset, DeletesExactlyTheKeysOfOneLifeInOneSave) {
   EXPECT_THAT(PictureFiles(), ElementsAre());
 }
 
-TEST(Reset, ALifeThatIsStillTheSavedOneKeepsItsPictures) {
+TEST(Reset, ALifeKeepsItsPicturesUntilASavePutsTheNextInItsPlace) {
   TestGame game;
   SaveLoad::SaveDrawing(WritePicture, "Cat");
+  SaveLoad::SaveDrawing(WritePicture, "Dog");
   game.Store->Full = true;
   Reset::ResetMemories();
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
+
+  // The next save that succeeds puts the new life in its place, and then the old pictures go; but
+  // not one that the new life has drawn under the same name meanwhile.
+  Prefs::Save();
+  game.Store->Full = false;
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
   EXPECT_THAT(PictureFiles(), ElementsAre("Cat_1.jpg"));
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_1"));
 }
 
 }  // namespace
