@@ -53,12 +53,14 @@ void DialogueLayouts::SetBirdTextLayout(ScreenPosition screen, const TextLayout&
 }
 
 void DialogueLayouts::MoveText(const TextLayout& label, Vec3 position) {
+  if (!label.Transform) return;
   SceneObject& holder = *label.Transform;
   tween::Kill(holder);
   tween::LocalMove(holder, holder, position, MOVE_SPEED).SetEase(Ease::InOutQuad);
 }
 
 void DialogueLayouts::SetTextLayout(const TextLayout& label, const BirdDialogueLayout& layout) {
+  if (!label.Transform || !label.Text || !label.Effects || !label.Fader) return;
   label.Transform->SetLocalPosition(layout.Position);
   TextStyle& style = label.Text->Style;
   style.alignment = layout.Alignment;
@@ -71,6 +73,7 @@ void DialogueLayouts::SetTextLayout(const TextLayout& label, const BirdDialogueL
 }
 
 void DialogueLayouts::FadeTextOut(const TextLayout& label) {
+  if (!label.Effects || !label.Fader) return;
   label.Effects->CancelFadeIn(false);
   FadeTo(*label.Fader, 0);
 }

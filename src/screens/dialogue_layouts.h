@@ -25,7 +25,7 @@ struct TextLayout {
 };
 
 // Places the bird's labels as the layout asset says for a screen and the window's present shape. A
-// screen with no layouts leaves them as they are.
+// screen with no layouts leaves them as they are, and a scene without the labels has nothing to do.
 class DialogueLayouts {
 public:
   static constexpr float MOVE_SPEED = 0.8f;

@@ -48,7 +48,7 @@ void GameViewManager::Init(BirdBrain* brain) {
     _textColourManager = Find<TextColourManager>();
     _currentScreenPos = ScreenPosition::Default;
     LayoutChanged(true);
-    _textColourManager->ScreenPositionChanged(_currentScreenPos);
+    if (_textColourManager) _textColourManager->ScreenPositionChanged(_currentScreenPos);
     Screen::EventResized().Subscribe(*this, &GameViewManager::PlaceLabels);
   });
 }
@@ -85,15 +85,13 @@ Promise<> GameViewManager::MoveCamera(Vec3 position, ScreenPosition endScreen) {
   EventSwipeStarted.Raise(endScreen);
   tween::Kill(*_parts.WorldCamera);
   _currentScreenPos = ScreenPosition::Transitioning;
-  _birdDialogue->CanFade = false;
+  if (_birdDialogue) _birdDialogue->CanFade = false;
   if (SceneObject* group = GroupOf(endScreen)) group->SetActive(true);
   ShowCornerButtons(false);
   AnimateArrow(_left, true);
   AnimateArrow(_right, true);
   _parts.WaterfallAudio->ToggleEnabled(toWaterfall);
-  if (!_birdIsDead) {
-    _textColourManager->ScreenPositionChanged(endScreen);
-  }
+  if (!_birdIsDead && _textColourManager) _textColourManager->ScreenPositionChanged(endScreen);
 
   _readingPoem = false;
   DialogueLayouts::MoveBirdTextLayout(endScreen, _standardTextLayout, false);
@@ -116,7 +114,7 @@ void GameViewManager::FinishPan(ScreenPosition endScreen) {
   _currentScreenPos = endScreen;
   EventScreenChanged.Raise(endScreen);
   LayoutChanged(false);
-  _birdDialogue->CanFade = true;
+  if (_birdDialogue) _birdDialogue->CanFade = true;
   if (!_targetPromise || endScreen != _targetPosition) return;
   ToggleRightLocked(true);
   ToggleLeftLocked(true);
@@ -130,7 +128,7 @@ void GameViewManager::LayoutChanged(bool firstTime) {
   PlaceLabels();
   if (!_birdIsDead) {
     _positionManager->SetBirdPosition(screen, firstTime).Succeeded();
-    _birdDialogue->ToggleBirdInverted(screen == ScreenPosition::Right);
+    if (_birdDialogue) _birdDialogue->ToggleBirdInverted(screen == ScreenPosition::Right);
   }
   const auto& blocker = _parts.WaterfallSceneTransitionBlocker;
   if (blocker && screen != ScreenPosition::Left) blocker->SetActive(false);
@@ -181,7 +179,7 @@ Promise<> GameViewManager::FlyToBranch(bool frontBranch) {
 void GameViewManager::BirdShockedExpression(float seconds) {
   if (_birdIsDead) return;
   _parts.WaterfallAudio->StopSinging();
-  _birdDialogue->ShockExpression(seconds);
+  if (_birdDialogue) _birdDialogue->ShockExpression(seconds);
 }
 
 void GameViewManager::TogglePoetryText(bool reading) {
@@ -190,7 +188,9 @@ void GameViewManager::TogglePoetryText(bool reading) {
                                      _standardTextLayout, false);
 }
 
-Promise<> GameViewManager::FadeDialogueOut() { return _birdDialogue->FadeLineOut(); }
+Promise<> GameViewManager::FadeDialogueOut() {
+  return _birdDialogue ? _birdDialogue->FadeLineOut() : Promise<>::Resolved();
+}
 
 void GameViewManager::ForceClearText() {
   if (_birdDialogue) _birdDialogue->ForceClearImmediate();

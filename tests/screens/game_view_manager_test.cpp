@@ -12,6 +12,8 @@
 #include "mind/memory_save_load.h"
 #include "playtest/player/player.h"
 #include "screens/alert_handler.h"
+#include "screens/text_colour_manager.h"
+#include "speech/bird_dialogue.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -61,6 +63,21 @@ TEST_F(View, EachScreenOffersItsOwnControlsInAnyWindow) {
   Screen::Resize(540, 1170);
   player.GoTo(Left);
   EXPECT_THAT(Offered(), ElementsAre("Right Arrow", "Garden"));
+}
+
+TEST_F(View, PansInASceneWithoutTheBirdsSpeechOrTextColours) {
+  Arrive(18);
+  BirdDialogue* speech = Find<BirdDialogue>();
+  TextColourManager* colours = Find<TextColourManager>();
+  ASSERT_TRUE(speech && colours);
+  speech->Object().Destroy();
+  colours->Destroy();
+  game.Step();
+  for (const auto [key, screen] : {std::pair{Key::Right, Right}, {Key::Left, Default}}) {
+    EXPECT_EQ(AfterKey(key), screen);
+  }
+  EXPECT_FALSE(Find<BirdDialogue>() || Find<TextColourManager>());
+  EXPECT_THAT(game.Logged.Errors, ElementsAre());
 }
 
 TEST_F(View, TheArrowKeysKeepToTheLocksExceptForADeveloper) {
