@@ -58,8 +58,10 @@ void Theremin::SetEnabled(bool enabled) {
 
 void Theremin::BeginWaitingForUnlock(int numUnlocked) {
   const std::vector<float>& steps = _settings.unlockSteps;
-  _readyToUnlockSound = true;
-  _nextUnlockTime = steps[std::clamp<int>(numUnlocked, 0, steps.size() - 1)];
+  // Without hold times there is nothing to wait for.
+  _readyToUnlockSound = !steps.empty();
+  if (steps.empty()) return;
+  _nextUnlockTime = steps[std::clamp<int>(numUnlocked, 0, int(steps.size()) - 1)];
 }
 
 void Theremin::StopWaitingForUnlock() {

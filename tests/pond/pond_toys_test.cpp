@@ -99,6 +99,22 @@ TEST(PondToys, ADotPlaysDownItsGroupOfNotesAndDiesAway) {
   EXPECT_THAT(FindAll<BouncingMusicDot>(), SizeIs(2));
 }
 
+TEST(PondToys, AWaterfallWithoutHoldTimesWaitsForNoPad) {
+  TestGame game;
+  SceneObject& falls = World::Current().AddScene("Falls");
+  Collider& area = falls.AddChild("Area").Add<BoxCollider>();
+  Theremin& timed = falls.Add<Theremin>({.unlockSteps = {1, 2}}, area);
+  Theremin& untimed = falls.AddChild("Other").Add<Theremin>({.unlockSteps = {}}, area);
+  game.Step();
+  for (const int unlocked : {-1, 0, 1, 2, 7}) {
+    timed.BeginWaitingForUnlock(unlocked);
+    untimed.BeginWaitingForUnlock(unlocked);
+    EXPECT_TRUE(timed.WaitingForUnlock());
+    EXPECT_FALSE(untimed.WaitingForUnlock());
+    EXPECT_EQ(untimed.HoldProgress(), 0);
+  }
+}
+
 TEST(PondToys, TheWaterfallFollowsOneFinger) {
   PondVisit pond(5, Taken);
   const std::vector<float> steps = pond_notes::WaterfallSteps();
