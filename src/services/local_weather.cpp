@@ -94,6 +94,9 @@ bool LocalWeather::BeenLongEnough() const {
 Promise<> LocalWeather::UpdateForecastIfNecessary() {
   Log::Info("IT'S BEEN {:.0f} seconds since last weather update",
             Clock::Realtime() - _timeOfLastForecast);
+  // Debug weather has been sent already, and nothing can replace it. An exhibition runs on it all
+  // day, and would otherwise send it again at every turn and, after the interval, fail each time.
+  if (_fakeWeather) co_return;
   if (BeenLongEnough()) {
     co_await GetForecast();
   } else if (_savedForecast) {

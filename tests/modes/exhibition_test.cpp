@@ -73,6 +73,11 @@ struct Exhibition : ModeGame {
       EXPECT_TRUE(Reaches(START, 300)) << "after " << Time::Precise() << " s";
       Hands.Wait(5);
       EXPECT_FALSE(Talking());
+      // The first round says that there is no forecast service or place, and after that nothing
+      // that happens to an exhibition all day is worth a warning.
+      if (!bytes.empty()) {
+        EXPECT_THAT(Logged.Warnings, testing::IsEmpty()) << "after " << Time::Precise() << " s";
+      }
       Logged.Messages = Logged.Warnings = Nodes = Lines = {};
       bytes.push_back(mallinfo2().uordblks + mallinfo2().hblkhd);
     }

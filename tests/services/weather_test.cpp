@@ -177,6 +177,30 @@ TEST_F(Weather, AnOvertakenRequestGetsTheNewerAnswerAndARefreshWaitsThreeHours) 
   EXPECT_TRUE(weather.UpdateForecastIfNecessary().Pending());
 }
 
+TEST_F(Weather, DebugWeatherIsSentOnceAndNeverFailsARefresh) {
+  struct Listener : IWeatherListener {
+    void WeatherUpdated(const Forecast& forecast) override {
+      Icons.push_back(forecast.Currently.Icon);
+    }
+    std::vector<Icon> Icons;
+  } listener;
+  LocalWeather& weather = BirdCore::Get().GetLocalWeather();
+  BirdCore::Get().SubscribeWeatherListener(listener);
+  listener.Icons.clear();
+  weather.DebugToggleRain();
+  // The device's location is off here, which is said once at the start.
+  game.Logged.Warnings.clear();
+  for (const int seconds : {60, 10'800}) {
+    Clock::Manual().Advance(TimeSpan::FromSeconds(seconds));
+    EXPECT_TRUE(weather.UpdateForecastIfNecessary().IsResolved());
+    BirdCore::Get().GetLocalWeather();
+    game.Step();
+  }
+  EXPECT_THAT(listener.Icons, testing::ElementsAre(Icon::Rain));
+  EXPECT_THAT(game.Logged.Warnings, testing::IsEmpty());
+  BirdCore::Get().UnsubscribeWeatherListener(listener);
+}
+
 TEST_F(Weather, ThePlaceIsUsedWhileAllowedAndRememberedAfterwards) {
   game.Provide<LocationManager>(MakeFixedLocation("51.5074, -0.1278"));
   Fetch();
