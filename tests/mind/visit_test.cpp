@@ -18,6 +18,7 @@
 #include "screens/game_view_manager.h"
 #include "services/notifications.h"
 #include "speech/dialogue_options.h"
+#include "speech/generative_dialogue.h"
 
 namespace perch {
 namespace {
@@ -251,6 +252,32 @@ TEST(LaterVisit, AFruitLeavesTheArrowByWhichThePlayerIsLed) {
   Find<BirdBrain>()->SetActionPaused(false);
   EXPECT_NO_THROW(visit.Player.Settle());
   EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Music));
+}
+
+TEST(LaterVisit, ChatterGoesOnPastAnEmptyWeatherRemarkAndFallsSilentAtTheWaterfall) {
+  Visit visit;
+  visit.SetAge(1);
+  GenerativeDialogue weather;
+  for (const char* key :
+       {"WeatherClearSkyShort", "WeatherCloudyShort", "WeatherRainShort", "WeatherSnowShort"}) {
+    weather.AddLine(key, "", 0);
+  }
+  GenerativeDialogue::Override("Weather", std::move(weather));
+  visit.Play();
+  visit.Player.GoTo(ScreenPosition::Right);
+  int lines = 0, emptyRemarks = 0;
+  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { lines += emptyRemarks > 0; });
+  Log::EventMessage().Subscribe(visit, [&](LogLevel, std::string_view text) {
+    emptyRemarks += text == "Weather dialogue was empty, what's goin on?????";
+  });
+  visit.RunFor(200);
+  EXPECT_GT(emptyRemarks, 0);
+  EXPECT_GT(lines, 2);
+
+  visit.Player.GoTo(ScreenPosition::Left);
+  lines = 0;
+  visit.RunFor(60);
+  EXPECT_EQ(lines, 0);
 }
 
 TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {
