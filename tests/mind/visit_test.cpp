@@ -254,6 +254,32 @@ TEST(LaterVisit, AFruitLeavesTheArrowByWhichThePlayerIsLed) {
   EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Music));
 }
 
+TEST(LaterVisit, AFruitThatEndsWhileThePoemKeepsTheBirdBusyLetsThePoemGoOn) {
+  Visit visit;
+  visit.SetAge(1);
+  MemorySaveLoad::SetMood(true);
+  visit.Plan(ActionType::Poem);
+  visit.Start();
+  BirdBrain& brain = *Find<BirdBrain>();
+  playtest::Hand& hands = visit.Player.Hands;
+  ASSERT_TRUE(visit.RunUntil([&] { return brain.WaitingForTouch(); }));
+  // Offered on the drawing screen, the poem leads the player back first.
+  ASSERT_TRUE(hands.Tap("Right Arrow"));
+  ASSERT_TRUE(visit.RunUntil([&] { return brain.WaitingForTouch(); }));
+  visit.Player.Tickle(0.2f);
+  ASSERT_TRUE(visit.RunUntil([] { return playtest::Hand::Reach("Left Arrow").has_value(); }));
+
+  // Asked for while the bird leads, the pause begins once it is there, and holds the poem.
+  brain.SetActionPaused(true);
+  ASSERT_TRUE(hands.Tap("Left Arrow"));
+  const size_t led = visit.Heard.size();
+  hands.Wait(20);
+  ASSERT_LE(visit.Heard.size(), led + 1);
+  brain.SetActionPaused(false);
+  visit.Player.Settle();
+  EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Poem));
+}
+
 TEST(LaterVisit, ChatterGoesOnPastAnEmptyWeatherRemarkAndFallsSilentAtTheWaterfall) {
   Visit visit;
   visit.SetAge(1);
