@@ -204,6 +204,23 @@ TEST(LaterVisit, OpensAsTheDayAsks) {
   }
 }
 
+TEST(LaterVisit, ALifeTalkGivesBackThePlansItCallsOffBeforeItBegins) {
+  Visit visit;
+  visit.SetAge(4);
+  MemorySaveLoad::SetSeenLifeAge(0);
+  SaveLoad::SavePoemLine("NewYoung1", "line");
+  MemorySaveLoad::SetActionQueuePos(5);
+  visit.Plan(ActionType::Conversation);
+  visit.Plan(ActionType::Drawing);
+  visit.Plan(ActionType::Music);
+  visit.Start();
+  ASSERT_TRUE(visit.Hear(1));
+  // A player who quits during the talk finds the two called off planned again next time.
+  ASSERT_EQ(visit.Heard.front(), "EndOfYouth");
+  EXPECT_THAT(Notifications::GetScheduledNotifications(), IsEmpty());
+  EXPECT_EQ(MemorySaveLoad::GetActionQueuePos(), 3);
+}
+
 TEST(LaterVisit, TheWeatherAsAStoryKeepsItsPromiseOfTheWaterfall) {
   Visit visit;
   visit.SetAge(1);
