@@ -36,6 +36,13 @@ Promise<> AbstractConvo::Follow(Promise<> conversation) {
   CommandProcessor::ReleaseScene();
 }
 
+Promise<> AbstractConvo::Hold(Promise<> step) {
+  const Promise<> held;
+  // The rejection goes on to the report of those that nothing handled.
+  step.Then(*this, [held] { held.Resolve(); });
+  return held;
+}
+
 Promise<> AbstractConvo::PlayDialogueNode(std::string node) {
   return Follow(_dialogueRunner->StartDialogue(std::move(node)));
 }
@@ -69,7 +76,7 @@ Promise<> AbstractConvo::UnlockArrowsUntilReachedTargetScreen(ScreenPosition tar
                                                               bool firstTime) {
   // A quick player's pan cuts the flight short, which is fine.
   if (flyOff) _viewManager->FlyToTargetScreen(target).Succeeded();
-  co_await _viewManager->UnlockArrowsUntilReachedTargetScreen(target, firstTime);
+  co_await Hold(_viewManager->UnlockArrowsUntilReachedTargetScreen(target, firstTime));
 }
 
 Promise<> AbstractConvo::SwitchToTargetScreenIfNecessary(ScreenPosition target, bool firstTime) {

@@ -55,6 +55,9 @@ protected:
   Ref<DialogueRunner> _dialogueRunner;
   std::shared_ptr<BirdMemory> _memory;
 
+  // Resolves as the step does. A step that is rejected leaves this pending, and the flow stops.
+  Promise<> Hold(Promise<> step);
+
 private:
   Promise<> Follow(Promise<> conversation);
 };

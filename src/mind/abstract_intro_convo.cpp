@@ -39,9 +39,10 @@ Promise<> AbstractIntroConvo::TryHowAreYouSequence() {
   if (_memory->AskedMoodToday()) co_return;
   const MoodConvo::Question question = MoodConvo::GetHowAreYouQuestion(*_memory);
   co_await PlaySomeBirdWords(question.Words, true);
-  const bool good =
-      co_await _dialogueRunner->RunDialogueOptions(question.GoodAnswer, question.BadAnswer);
-  MemorySaveLoad::SetMood(good);
+  const Promise<bool> answer =
+      _dialogueRunner->RunDialogueOptions(question.GoodAnswer, question.BadAnswer);
+  co_await Hold(answer.Then(*this, [](bool) {}));
+  MemorySaveLoad::SetMood(answer.Value());
   _memory->Remember();
   co_await PlaySomeBirdWords(MoodConvo::GetBirdMoodResponse(*_memory));
 }

@@ -125,10 +125,11 @@ void BirdBrain::OtherSceneLoaded() {
   WithdrawOffer();
 }
 
-Promise<> BirdBrain::HaveTrailerConvo(std::string node, bool freeModeAtTheEnd) {
+Promise<std::string> BirdBrain::HaveTrailerConvo(std::string node, bool freeModeAtTheEnd) {
   ToggleFreeMode(false);
   co_await PlayDialogueNode(node);
   if (freeModeAtTheEnd) ToggleFreeMode(true);
+  co_return node;
 }
 
 Promise<> BirdBrain::HaveDrawingConvo(std::string node) {

@@ -60,7 +60,8 @@ public:
 
   // For the trailer scripts, which leave the plans and the goodbye alone.
   void SetFreeMode(bool on) { ToggleFreeMode(on); }
-  Promise<> HaveTrailerConvo(std::string node, bool freeModeAtTheEnd);
+  // Resolves with the node that was played.
+  Promise<std::string> HaveTrailerConvo(std::string node, bool freeModeAtTheEnd);
   Promise<> HaveDrawingConvo(std::string node);
   Promise<> MoveToScreenForTrailer(ScreenPosition position);
   Promise<> PlayPoemForTrailer(std::string poem);

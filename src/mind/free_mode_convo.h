@@ -12,6 +12,9 @@ public:
   static constexpr int MIN_TIME_BETWEEN_CHAT = 8;
   static constexpr int MAX_TIME_BETWEEN_CHAT = 20;
 
+  void Initialise(DialogueRunner& runner, std::shared_ptr<BirdMemory> memory, BirdDialogue* speech,
+                  GameViewManager* viewManager) override;
+
   // Switching it off lets a remark that has begun come to its end.
   void ToggleFreeMode(bool enabled);
   // The bird does not chatter while it eats or dances.
@@ -19,11 +22,16 @@ public:
 
 private:
   void Update() override;
-  std::optional<Phrase> DecideWhatToSay() const;
-  void SetNextWaitTime();
+  Routine Chatter();
+  Promise<> DecideWhatToSay();
+  Promise<> TalkAboutTheWeather();
+  static Phrase GetLineForTimeOfDay();
+  void SetNextWaitTime(bool setUnbusy);
+  void Unbusy();
 
   float _nextWaitTime = 0;
   bool _freeMode = false;
+  bool _busy = false;  // A remark is being chosen or said.
   bool _birdPreoccupied = false;
 };
 

@@ -57,8 +57,7 @@ Promise<> IntroConvos::WeatherIntroSequence(Phrase invitation) {
   co_await UnlockArrowsUntilReachedTargetScreen(ScreenPosition::Right, true, true);
 
   co_await PlayDialogueNode(DialogueConfig::INTRO_WEATHER_NODE);
-  co_await PlaySomeBirdWords(
-      WeatherConvo::TalkAboutTheWeather(*_memory, WeatherConvo::GetRecentWeather()));
+  co_await PlaySomeBirdWords(co_await WeatherConvo::TalkAboutTheWeather(BirdCore::Get(), _memory));
   co_await PlayDialogueNode(DialogueConfig::FIRST_DRAWING_NODE);
   MemorySaveLoad::SetSeenWeather(true);
   _memory->Remember();

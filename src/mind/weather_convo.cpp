@@ -1,5 +1,7 @@
 #include "mind/weather_convo.h"
 
+#include <iterator>
+
 #include "core/bird_core.h"
 #include "mind/bird_memory.h"
 #include "mind/memory_save_load.h"
@@ -30,29 +32,46 @@ constexpr WeatherTalk TALKS[] = {
      &BirdMemory::NumTimesSnowed, MemorySaveLoad::IncrementNumTimesSnowed},
 };
 
+const WeatherTalk* TalkOf(WeatherType weather) {
+  const auto index = static_cast<size_t>(weather);
+  return index < std::size(TALKS) ? &TALKS[index] : nullptr;
+}
+
 }  // namespace
 
 const Forecast* WeatherConvo::SavedForecast() {
   return BirdCore::Get().GetLocalWeather().GetRecentForecast();
 }
 
-WeatherType WeatherConvo::GetRecentWeather() {
-  // Asking for the service already renews an old forecast, so there is nothing to wait for.
-  LocalWeather& service = BirdCore::Get().GetLocalWeather();
-  const Forecast* forecast = service.GetRecentForecast();
-  return WeatherSystem::GetWeatherTypeFromForecast(forecast ? *forecast
-                                                            : service.GetFallbackForecast());
+Promise<Forecast> WeatherConvo::GetRecentForecast(LocalWeather& service) {
+  if (const Forecast* saved = service.GetRecentForecast()) co_return *saved;
+  if (service.BeenLongEnough()) {
+    const Promise<Forecast> fetched = service.GetForecast();
+    if (co_await fetched.Succeeded()) co_return fetched.Value();
+    Log::Info("Failed to get forecast: {}", fetched.Reason());
+  }
+  co_return service.GetFallbackForecast();
 }
 
-LocalisableDialogue WeatherConvo::TalkAboutTheWeather(const BirdMemory& memory,
-                                                      WeatherType weather) {
-  const WeatherTalk& talk = TALKS[static_cast<int>(weather)];
-  talk.count();
-  return (memory.*talk.timesSeen < TIMES_UNTIL_FAMILIAR ? talk.rare : talk.regular)(memory);
+Promise<LocalisableDialogue> WeatherConvo::TalkAboutTheWeather(
+    BirdCore& core, std::shared_ptr<const BirdMemory> memory) {
+  const Promise<Forecast> forecast = GetRecentForecast(core.GetLocalWeather());
+  if (co_await forecast.Succeeded()) {
+    if (const WeatherTalk* talk =
+            TalkOf(WeatherSystem::GetWeatherTypeFromForecast(forecast.Value()))) {
+      talk->count();
+      co_return (*memory.*talk->timesSeen < TIMES_UNTIL_FAMILIAR ? talk->rare
+                                                                 : talk->regular)(*memory);
+    }
+  }
+  Log::Warning(
+      "Couldn't get a weather forecast so we're doing a default chat about the weather!!!");
+  co_return BirdWords::WeatherDefault(*memory);
 }
 
-Phrase WeatherConvo::ShortRemark(WeatherType weather) {
-  return TALKS[static_cast<int>(weather)].remark;
+const Phrase* WeatherConvo::ShortRemark(WeatherType weather) {
+  const WeatherTalk* talk = TalkOf(weather);
+  return talk ? &talk->remark : nullptr;
 }
 
 }  // namespace perch

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/async/promise.h"
 #include "services/weather_type.h"
 #include "speech/bird_words.h"
 
 namespace perch {
 
+class BirdCore;
+class LocalWeather;
 struct Forecast;
 
 // Chooses what the bird says about the real weather.
@@ -12,12 +17,16 @@ class WeatherConvo {
 public:
   // The last forecast that came, or null.
   static const Forecast* SavedForecast();
-  // The weather that the sky shows. Until a forecast has come, the fallback forecast holds.
-  static WeatherType GetRecentWeather();
+  // The forecast that came last. Without one, a new one is asked for when the last request is long
+  // past; otherwise, or when that fails, it is the fallback forecast. Never rejects.
+  static Promise<Forecast> GetRecentForecast(LocalWeather& service);
 
   // The first talk at the weather screen. It counts as a time that the bird has seen this weather.
-  static LocalisableDialogue TalkAboutTheWeather(const BirdMemory& memory, WeatherType weather);
-  static Phrase ShortRemark(WeatherType weather);
+  // Never rejects: without a weather to talk about, the bird talks of the weather in general.
+  static Promise<LocalisableDialogue> TalkAboutTheWeather(BirdCore& core,
+                                                          std::shared_ptr<const BirdMemory> memory);
+  // Null for a weather that the bird has no remark on.
+  static const Phrase* ShortRemark(WeatherType weather);
 };
 
 }  // namespace perch

@@ -119,8 +119,11 @@ Promise<> TrailerRunner::InEveryLanguage(const Shot* shot) {
       Audio().SetVoiceOnly();
       PullBack(10);
     }
-    co_await (shot->kind == Kind::Drawing ? _parts.brain->HaveDrawingConvo(shot->node)
-                                          : _parts.brain->HaveTrailerConvo(shot->node, false));
+    if (shot->kind == Kind::Drawing) {
+      co_await _parts.brain->HaveDrawingConvo(shot->node);
+    } else {
+      co_await _parts.brain->HaveTrailerConvo(shot->node, false);
+    }
     if (shot->stillOnlyAtFirst) _parts.bird->SetDefaultIdle(false);
     co_await Seconds(shot->hold);
   }

@@ -60,6 +60,17 @@ TEST(Opening, ADayOfChanceIsSettledOnce) {
   for (int visit = 0; visit < 30; ++visit) ASSERT_EQ(DecideOpening(game.Memory(), true), first);
 }
 
+TEST(Opening, ADayLivedAgainAfterTheAgeWasPutBackKeepsItsRecord) {
+  RememberingGame game(3);
+  Saved::SetSadDay(3, true, true);
+  Saved::SetSadDay(5, false, false);
+  EXPECT_EQ(DecideOpening(game.Memory(), true), Opening::Ordinary);
+  // The cheer-up and the first sad day's talk are each had once a life.
+  const std::vector<SadData> days = Saved::GetSadDays();
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_TRUE(days[0].Day == 3 && days[0].Sad && days[0].CheeredUp);
+}
+
 TEST(MoodConvo, TheReplyFollowsTheHistory) {
   const std::pair<std::string, std::string> cases[] = {
       {"+", "GoodFirst"},        {"-", "BadFirst"},

@@ -18,6 +18,7 @@
 #include "screens/game_view_manager.h"
 #include "services/notifications.h"
 #include "speech/dialogue_options.h"
+#include "speech/generative_dialogue.h"
 
 namespace perch {
 namespace {
@@ -203,6 +204,23 @@ TEST(LaterVisit, OpensAsTheDayAsks) {
   }
 }
 
+TEST(LaterVisit, ALifeTalkGivesBackThePlansItCallsOffBeforeItBegins) {
+  Visit visit;
+  visit.SetAge(4);
+  MemorySaveLoad::SetSeenLifeAge(0);
+  SaveLoad::SavePoemLine("NewYoung1", "line");
+  MemorySaveLoad::SetActionQueuePos(5);
+  visit.Plan(ActionType::Conversation);
+  visit.Plan(ActionType::Drawing);
+  visit.Plan(ActionType::Music);
+  visit.Start();
+  ASSERT_TRUE(visit.Hear(1));
+  // A player who quits during the talk finds the two called off planned again next time.
+  ASSERT_EQ(visit.Heard.front(), "EndOfYouth");
+  EXPECT_THAT(Notifications::GetScheduledNotifications(), IsEmpty());
+  EXPECT_EQ(MemorySaveLoad::GetActionQueuePos(), 3);
+}
+
 TEST(LaterVisit, TheWeatherAsAStoryKeepsItsPromiseOfTheWaterfall) {
   Visit visit;
   visit.SetAge(1);
@@ -251,6 +269,58 @@ TEST(LaterVisit, AFruitLeavesTheArrowByWhichThePlayerIsLed) {
   Find<BirdBrain>()->SetActionPaused(false);
   EXPECT_NO_THROW(visit.Player.Settle());
   EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Music));
+}
+
+TEST(LaterVisit, AFruitThatEndsWhileThePoemKeepsTheBirdBusyLetsThePoemGoOn) {
+  Visit visit;
+  visit.SetAge(1);
+  MemorySaveLoad::SetMood(true);
+  visit.Plan(ActionType::Poem);
+  visit.Start();
+  BirdBrain& brain = *Find<BirdBrain>();
+  playtest::Hand& hands = visit.Player.Hands;
+  ASSERT_TRUE(visit.RunUntil([&] { return brain.WaitingForTouch(); }));
+  // Offered on the drawing screen, the poem leads the player back first.
+  ASSERT_TRUE(hands.Tap("Right Arrow"));
+  ASSERT_TRUE(visit.RunUntil([&] { return brain.WaitingForTouch(); }));
+  visit.Player.Tickle(0.2f);
+  ASSERT_TRUE(visit.RunUntil([] { return playtest::Hand::Reach("Left Arrow").has_value(); }));
+
+  // Asked for while the bird leads, the pause begins once it is there, and holds the poem.
+  brain.SetActionPaused(true);
+  ASSERT_TRUE(hands.Tap("Left Arrow"));
+  const size_t led = visit.Heard.size();
+  hands.Wait(20);
+  ASSERT_LE(visit.Heard.size(), led + 1);
+  brain.SetActionPaused(false);
+  visit.Player.Settle();
+  EXPECT_THAT(MemorySaveLoad::GetActionHistory(), ElementsAre(ActionType::Poem));
+}
+
+TEST(LaterVisit, ChatterGoesOnPastAnEmptyWeatherRemarkAndFallsSilentAtTheWaterfall) {
+  Visit visit;
+  visit.SetAge(1);
+  GenerativeDialogue weather;
+  for (const char* key :
+       {"WeatherClearSkyShort", "WeatherCloudyShort", "WeatherRainShort", "WeatherSnowShort"}) {
+    weather.AddLine(key, "", 0);
+  }
+  GenerativeDialogue::Override("Weather", std::move(weather));
+  visit.Play();
+  visit.Player.GoTo(ScreenPosition::Right);
+  int lines = 0, emptyRemarks = 0;
+  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { lines += emptyRemarks > 0; });
+  Log::EventMessage().Subscribe(visit, [&](LogLevel, std::string_view text) {
+    emptyRemarks += text == "Weather dialogue was empty, what's goin on?????";
+  });
+  visit.RunFor(200);
+  EXPECT_GT(emptyRemarks, 0);
+  EXPECT_GT(lines, 2);
+
+  visit.Player.GoTo(ScreenPosition::Left);
+  lines = 0;
+  visit.RunFor(60);
+  EXPECT_EQ(lines, 0);
 }
 
 TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {

@@ -13,6 +13,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "mind/bird_memory.h"
+#include "mind/memory_save_load.h"
+#include "mind/weather_convo.h"
 #include "services/forecast_service.h"
 #include "services/local_weather.h"
 #include "services/location_helper.h"
@@ -87,7 +90,8 @@ protected:
   }
 
   // Steps about as fast as a real game, but for the second before anything is sent.
-  Forecast Await(const Promise<Forecast>& forecast) {
+  template <class T>
+  T Await(const Promise<T>& forecast) {
     game.RunFor(0.95f);
     for (int step = 0; forecast.Pending() && step < 600; ++step) {
       const auto before = std::chrono::steady_clock::now();
@@ -199,6 +203,36 @@ TEST_F(Weather, DebugWeatherIsSentOnceAndNeverFailsARefresh) {
   EXPECT_THAT(listener.Icons, testing::ElementsAre(Icon::Rain));
   EXPECT_THAT(game.Logged.Warnings, testing::IsEmpty());
   BirdCore::Get().UnsubscribeWeatherListener(listener);
+}
+
+TEST_F(Weather, TheBirdTalksOfTheForecastItHasOrOfANewOneOnceTheLastRequestIsLongPast) {
+  AnswerWith(R"({"currently": {"icon": "rain"}})");
+  const auto fresh = [](const char* name) -> LocalWeather& {
+    return World::Current().Persistent().AddChild(name).Add<LocalWeather>();
+  };
+  LocalWeather& recent = fresh("Recent");
+  EXPECT_EQ(Await(WeatherConvo::GetRecentForecast(recent)).Currently.Icon, Icon::Cloudy);
+  EXPECT_EQ(Asked(), "");
+
+  Clock::Manual().Advance(TimeSpan::FromSeconds(10'801));
+  LocalWeather& stale = fresh("Stale");
+  EXPECT_EQ(Await(WeatherConvo::GetRecentForecast(stale)).Currently.Icon, Icon::Rain);
+  EXPECT_THAT(Asked(), HasSubstr(KEY));
+  AnswerWith(R"({"currently": {"icon": "snow"}})");
+  EXPECT_EQ(Await(WeatherConvo::GetRecentForecast(stale)).Currently.Icon, Icon::Rain);
+
+  // Each weather is news to the bird twice.
+  Fetch();
+  const auto memory = std::make_shared<BirdMemory>();
+  std::vector<std::string> talks;
+  for (int talk = 0; talk < 3; ++talk) {
+    memory->Remember();
+    const std::string key = Await(WeatherConvo::TalkAboutTheWeather(BirdCore::Get(), memory)).Key;
+    talks.push_back(key.substr(0, key.find('_')));
+  }
+  EXPECT_THAT(talks,
+              testing::ElementsAre("WeatherSnowRare", "WeatherSnowRare", "WeatherSnowRegular"));
+  EXPECT_EQ(MemorySaveLoad::GetNumTimesSnowed(), 3);
 }
 
 TEST_F(Weather, ThePlaceIsUsedWhileAllowedAndRememberedAfterwards) {
