@@ -100,6 +100,8 @@ void BirdDialogue::EndTimedReveal() {
 
 Promise<> BirdDialogue::FadeLineOut() {
   _visible = false;
+  // What of the line still waits for a bird goes with it, or a bird that came later would act it.
+  _waitingSteps.clear();
   if (_activeText) co_await _activeText->FadeOut(_slowText);
   if (_speechEffects) _speechEffects->StopShocked();
 }

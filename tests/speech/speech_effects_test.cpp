@@ -18,6 +18,15 @@ protected:
 };
 
 TEST_F(SpeechAndBirdTest, TheFaceWaitsForItsBirdAndHearsNothingWhileTheViewIsOff) {
+  // As the egg speaks, with no face of its own.
+  speech.View.Init(nullptr, nullptr);
+  SecondsUntil(speech.View.PlayLine("{From the egg/b}"));
+  SecondsUntil(speech.View.FadeLineOut());
+  speech.View.Init(bird.Talking, &face);
+  game.Step();
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+
+  speech.View.Init(nullptr, nullptr);
   const Promise<> shout = speech.View.PlayLine("{Wait for me/b}");
   game.RunFor(0.3f);
   EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
