@@ -41,7 +41,7 @@ void DialogueSceneDisplay::Init() {
   LanguageUpdated();
 
   _dialogueOptions->EventOptionSelected.Subscribe(
-      *this, [this](int index, bool sayNothing) { _choice.Resolve(Choice{index, sayNothing}); });
+      *this, &DialogueSceneDisplay::EventDialogueOptionSelected);
   _inputOption->EventInputDoneImmediate.Subscribe(
       *this, [this](auto&&...) { _dialogueOptions->PlaySelect(); });
   _inputOption->EventInputComplete.Subscribe(*this, &DialogueSceneDisplay::SaveTypedAnswer);
@@ -76,7 +76,7 @@ Routine DialogueSceneDisplay::RunLine(mirl::Line line, LineEnd end) {
 
 Routine DialogueSceneDisplay::RunOptions(mirl::Options set, mirl::OptionChooser chooser) {
   ShowCanvas();
-  const Promise<Choice> answer = _choice = {};
+  const Promise<int> answer = _choice = {};
   const bool typed = IsTypedAnswer(set);
   if (typed) {
     _inputOption->StartInputOption(TextUtils::Trim(set.options[0]), false);
@@ -88,19 +88,33 @@ Routine DialogueSceneDisplay::RunOptions(mirl::Options set, mirl::OptionChooser 
     _dialogueOptions->RunOptions(set);
   }
 
-  const Choice choice = co_await answer;
-  if (choice.sayNothing) co_await Until([this] { return !_speakingLine; });
+  const int choice = co_await answer;
   BirdCore::Haptics().Trigger(HapticKind::ImpactMedium);
   // The buttons or the box finish with this answer before anything else is asked of them.
   co_await NextFrame();
-  if (!typed) _dialogueOptions->SelectOption(choice.index);
-  chooser(choice.index);
+  if (!typed) _dialogueOptions->SelectOption(choice);
+  chooser(choice);
+}
+
+void DialogueSceneDisplay::EventDialogueOptionSelected(int index, bool sayNothing) {
+  _setOptionRoutine.Stop();
+  _setOptionRoutine = SetOption(_choice, index, sayNothing);
+}
+
+// A choice that the player makes while silence waits for the line replaces it.
+Routine DialogueSceneDisplay::SetOption(Promise<int> choice, int index, bool waitForEndOfLine) {
+  if (!choice.Pending()) co_return;
+  while (waitForEndOfLine && _speakingLine) {
+    Log::Info("waiting for line to complete...");
+    co_await NextFrame();
+  }
+  choice.Resolve(index);
 }
 
 void DialogueSceneDisplay::SaveTypedAnswer(InputOption&, std::string_view key,
                                            std::string_view text) {
   SaveLoad::SaveNewKey(TextUtils::Trim(key), TextUtils::Trim(text));
-  _choice.Resolve(Choice{0, false});
+  EventDialogueOptionSelected(0, false);
 }
 
 Routine DialogueSceneDisplay::NodeComplete(bool waitAtTheEnd) {
@@ -117,6 +131,7 @@ void DialogueSceneDisplay::CancelOptions() {
   _choice = {};
   _speakingLine = false;
   _dialogueOptions->Clear();
+  _setOptionRoutine.Stop();
 }
 
 Promise<> DialogueSceneDisplay::FadeTextOut() { return _birdDialogue->FadeLineOut(); }

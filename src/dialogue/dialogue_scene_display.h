@@ -37,11 +37,9 @@ public:
   Event<const std::string&, const std::string&> EventLineShown;
 
 private:
-  struct Choice {
-    int index;
-    bool sayNothing;
-  };
-
+  // A say-nothing choice waits for the line being revealed.
+  void EventDialogueOptionSelected(int index, bool sayNothing);
+  Routine SetOption(Promise<int> choice, int index, bool waitForEndOfLine);
   void SaveTypedAnswer(InputOption&, std::string_view key, std::string_view text);
 
   Ref<BirdDialogue> _birdDialogue;
@@ -49,7 +47,8 @@ private:
   Ref<InputOption> _inputOption;
   Ref<CanvasGroup> _allCanvas;
   // Each set of options has its own, so a late answer can never reach a later set.
-  Promise<Choice> _choice;
+  Promise<int> _choice;
+  Routine _setOptionRoutine;
   // The promise of the latest clear.
   Promise<> _cleared = Promise<>::Resolved();
   bool _speakingLine = false;

@@ -21,17 +21,27 @@ void BirdDialogue::Awake() {
   _textRegular->Init(false, true);
   _textBold->Init(true, true);
   SettingsUpdated();
+}
+
+void BirdDialogue::OnEnable() {
   for (TextEffectsPlayer* label : {_textRegular.Get(), _textBold.Get()}) {
     label->EventWordStarted.Subscribe(*this, &BirdDialogue::HandleWordStarted);
     label->EventSentenceStarted.Subscribe(*this, &BirdDialogue::HandleSentenceStarted);
     label->EventSentenceEnded.Subscribe(*this, &BirdDialogue::HandleSentenceEnded);
     label->EventTextCancelled.Subscribe(*this, &BirdDialogue::HandleTextCancelled);
   }
+  BirdCore::Get().SubscribeSettingsListener(*this);
 }
 
-void BirdDialogue::OnEnable() { BirdCore::Get().SubscribeSettingsListener(*this); }
-
-void BirdDialogue::OnDisable() { BirdCore::Get().UnsubscribeSettingsListener(*this); }
+void BirdDialogue::OnDisable() {
+  for (TextEffectsPlayer* label : {_textRegular.Get(), _textBold.Get()}) {
+    label->EventWordStarted.Unsubscribe(*this);
+    label->EventSentenceStarted.Unsubscribe(*this);
+    label->EventSentenceEnded.Unsubscribe(*this);
+    label->EventTextCancelled.Unsubscribe(*this);
+  }
+  BirdCore::Get().UnsubscribeSettingsListener(*this);
+}
 
 void BirdDialogue::SettingsUpdated() {
   _slowText = SettingsSaveLoad::GetSlowText();
@@ -90,12 +100,15 @@ void BirdDialogue::EndTimedReveal() {
 
 Promise<> BirdDialogue::FadeLineOut() {
   _visible = false;
+  // What of the line still waits for a bird goes with it, or a bird that came later would act it.
+  _waitingSteps.clear();
   if (_activeText) co_await _activeText->FadeOut(_slowText);
   if (_speechEffects) _speechEffects->StopShocked();
 }
 
 Promise<> BirdDialogue::ClearUI() {
   StopAllRoutines();
+  _waitingSteps.clear();
   if (!_activeText) return Promise<>::Resolved();
   _activeText->CancelFadeIn(false);
   return _activeText->FadeOut(false);

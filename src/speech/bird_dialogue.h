@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,8 @@ class BirdDialogue : public Component, public ISettingsListener {
 public:
   BirdDialogue(TextEffectsPlayer& regular, TextEffectsPlayer& bold);
 
-  // Each scene's bird introduces itself here. Until one has, lines are shown in silence.
+  // Each scene's bird introduces itself here. Until one has, what the beak and the face are to do
+  // waits for it.
   void Init(BirdTalking* birdTalking, SpeechEffects* speechEffects);
   void SettingsUpdated() override;
 
@@ -63,9 +65,19 @@ private:
   void OnEnable() override;
   void OnDisable() override;
 
+  // A thing for the beak or the face to do, once there is a bird to do it.
+  struct Step {
+    std::function<void()> Run;
+    bool Word = false;    // Each word cuts off the one before, so only the latest waits.
+    bool Cancel = false;  // Ends the text, and with it what was left waiting of it.
+  };
+
   Routine Show(std::string line, bool poem, std::vector<Vec2> lineTimes, Promise<> shown);
   void EndTimedReveal();
+  bool Initialised() const;
   bool CanReact() const;
+  void OnceInitialised(Step step);
+  Routine RunWaitingSteps();
   void HandleWordStarted(const std::string& word, TextEffect effect, TextSpeed speed);
   void HandleSentenceStarted(TextEffect effect, bool bold, bool rainbow);
   void HandleSentenceEnded();
@@ -78,10 +90,13 @@ private:
   Ref<BirdTalking> _beakTalker;
   Ref<SpeechEffects> _speechEffects;
   Routine _effectsStopRoutine;
+  std::vector<Step> _waitingSteps;
+  Routine _initialisationWait;
   std::optional<bool> _pendingInverted;
   bool _shouldShowDarkRainbow = false;
   bool _shouldShowLightRainbow = false;
   bool _visible = false;
+  bool _initialised = false;
   bool _pauseWordSounds = false;
   std::optional<int> _playersLine;
   bool _timedReveal = false;

@@ -17,6 +17,9 @@ bool HasMarker(std::string_view text, std::string_view marker) {
   return TextUtils::Contains(TextUtils::ToLower(text), marker);
 }
 
+// The pause menu stops game time while it is open.
+bool Paused() { return Time::Scale() == 0; }
+
 }  // namespace
 
 DialogueOptions::DialogueOptions(Settings settings, SceneObject& tray, DialogueAudio* audio)
@@ -35,8 +38,7 @@ void DialogueOptions::Init() {
     option.Init(_settings.config->GetInfo());
     option.EventOptionSelected.Unsubscribe(*this);
     option.EventOptionSelected.Subscribe(*this, [this, button](int) {
-      const bool paused = Time::Scale() == 0;
-      if (!paused && button < _shown.size()) HandleOptionSelected(_shown[button]);
+      if (button < _shown.size()) HandleOptionSelected(_shown[button]);
     });
     option.EventOptionHovered.Unsubscribe(*this);
     option.EventOptionHovered.Subscribe(*this, [this](int) {
@@ -67,6 +69,8 @@ Routine DialogueOptions::PutUp(std::vector<std::string> texts) {
       silence = std::min(timer, silence.value_or(timer));
     } else if (HasMarker(texts[i], MirlCustomCommands::AUTO)) {
       ShowButtons(texts);
+      // Nothing is chosen under the pause menu, and this choice would be lost if it were refused.
+      co_await Until([] { return !Paused(); });
       HandleOptionSelected(i);
       co_return;
     } else if (_shown.size() < _options.size()) {
@@ -119,6 +123,7 @@ Routine DialogueOptions::SayNothingAfter(float seconds, int index) {
 }
 
 void DialogueOptions::HandleOptionSelected(int option) {
+  if (Paused()) return;
   _sayNothingTimer.Stop();
   if (option < 0 || option >= _fullOptionsCount) {
     return Log::Info("Option index {} out of range.", option);

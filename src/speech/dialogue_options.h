@@ -40,7 +40,7 @@ public:
   // Takes the buttons away once the script has taken the choice.
   void SelectOption(int index);
   void Clear();
-  // Chooses as the player would.
+  // Chooses as the player would. Nothing is chosen while the game is paused.
   void HandleOptionSelected(int option);
 
   bool RunningOptions() const { return _running; }

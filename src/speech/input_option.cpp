@@ -31,13 +31,14 @@ void InputOption::Init() {
 void InputOption::StartInputOption(std::string_view commandText, bool longer) {
   _inputKey = commandText;
   std::erase_if(_inputKey, [](char c) { return c == '{' || c == '}'; });
-  const bool numbers = TextUtils::Contains(_inputKey, DialogueConfig::TYPING_NUM_COMMAND);
+  _numbers = TextUtils::Contains(_inputKey, DialogueConfig::TYPING_NUM_COMMAND);
   _inputKey = TextUtils::Replace(
-      _inputKey, numbers ? DialogueConfig::TYPING_NUM_COMMAND : DialogueConfig::TYPING_COMMAND, "");
+      _inputKey, _numbers ? DialogueConfig::TYPING_NUM_COMMAND : DialogueConfig::TYPING_COMMAND,
+      "");
   _long = longer;
   _editing = true;
   _inputTextField->StopEdit();
-  _inputTextField->StartEditing(longer);
+  _inputTextField->StartEditing(_numbers, longer);
   Slide(true);
 }
 
@@ -50,7 +51,7 @@ void InputOption::HandleEditingComplete() {
   if (!_editing) return;
   EventInputDoneImmediate.Raise(*this, "", "");
   const std::string text = _inputTextField->String();
-  if (unicode::Trim(text).empty()) return _inputTextField->StartEditing(_long);
+  if (unicode::Trim(text).empty()) return _inputTextField->StartEditing(_numbers, _long);
   // Whoever hears of the answer may ask the next question at once.
   _editing = false;
   Slide(false);
@@ -67,7 +68,7 @@ void InputOption::CancelOption() {
 }
 
 void InputOption::ReopenInput() {
-  if (_editing) _inputTextField->ReopenKeyboard();
+  if (_editing) _inputTextField->ReopenKeyboard(_numbers, _long);
 }
 
 void InputOption::SetFont(const Font* font) { _inputTextField->SetFont(font); }

@@ -56,6 +56,7 @@ private:
   Ref<Button> _done;
   std::string _inputKey;
   bool _editing = false;
+  bool _numbers = false;
   bool _long = false;
 };
 

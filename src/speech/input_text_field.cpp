@@ -22,17 +22,22 @@ void InputTextField::Init(int max, int maxLong, std::string defaultText) {
   SetString(_defaultText);
 }
 
-void InputTextField::StartEditing(bool longer) {
+void InputTextField::StartEditing(bool numbers, bool longer) {
   if (_editing) return;
   for (InputTextField* field : FindAll<InputTextField>()) field->StopEditing();
   _longer = longer;
   _editing = true;
   _cursorFlashCurrent = 0;
   SetString("");
-  ReopenKeyboard();
+  ReopenKeyboard(numbers, longer);
 }
 
-void InputTextField::ReopenKeyboard() { Input::StartTextEntry(_text->Box().ScreenRect()); }
+void InputTextField::ReopenKeyboard(bool numbers, bool longer) {
+  Input::StartTextEntry(
+      {.Field = _text->Box().ScreenRect(),
+       .Kind = numbers ? TextEntry::Keyboard::NumberPad : TextEntry::Keyboard::Default,
+       .Limit = longer ? _maxLong : _max});
+}
 
 void InputTextField::StopEditing() {
   if (!_editing) return;

@@ -25,8 +25,9 @@ public:
   InputTextField(Settings settings, TextLabel& label);
 
   void Init(int max, int maxLong, std::string defaultText);
-  void StartEditing(bool longer);
-  void ReopenKeyboard();
+  void StartEditing(bool numbers, bool longer);
+  // Asks for the number pad or the ordinary keyboard, and tells it the length limit in force.
+  void ReopenKeyboard(bool numbers, bool longer);
   // Ends editing as Return does.
   void StopEditing();
   // Ends editing with no other effect.

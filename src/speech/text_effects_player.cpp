@@ -39,6 +39,18 @@ void TextEffectsPlayer::Init(bool bold, bool canHaveBackground) {
     _background.emplace().Init(*_settings.highContrastParent, _settings.backgroundSprite, bold);
     _background->SetColour(_backgroundColour);
   }
+  _initialised = true;
+}
+
+void TextEffectsPlayer::OnceInitialised(std::function<void()> step) {
+  if (_initialised) return step();
+  _waitingSteps.push_back(std::move(step));
+  if (!_initialisationWait.Running()) _initialisationWait = RunWaitingSteps();
+}
+
+Routine TextEffectsPlayer::RunWaitingSteps() {
+  while (!_initialised) co_await EndOfFrame();
+  for (const auto& step : std::exchange(_waitingSteps, {})) step();
 }
 
 void TextEffectsPlayer::SetFont(const Font* font) { Label().SetFont(font); }
@@ -49,15 +61,21 @@ void TextEffectsPlayer::SetHighContrastText(bool on) {
   if (_state == State::FadingIn || _state == State::FadedIn) ShowBackground();
 }
 
-void TextEffectsPlayer::UpdateColour() { _color = WithAlpha(Label().GetColor(), 1); }
+void TextEffectsPlayer::UpdateColour() {
+  OnceInitialised([this] { _color = WithAlpha(Label().GetColor(), 1); });
+}
 
-void TextEffectsPlayer::UpdateTextColour() { Label().SetColor(_color); }
+void TextEffectsPlayer::UpdateTextColour() {
+  OnceInitialised([this] { Label().SetColor(_color); });
+}
 
 void TextEffectsPlayer::SetTextColour(Color colour) {
-  _pendingColor = colour;
-  if (_fadeInPromise.Pending() || _state == State::FadingOut) return;
-  ApplyPendingColour();
-  UpdateTextColour();
+  OnceInitialised([this, colour] {
+    _pendingColor = colour;
+    if (_fadeInPromise.Pending() || _fadeOutPromise.Pending()) return;
+    ApplyPendingColour();
+    UpdateTextColour();
+  });
 }
 
 void TextEffectsPlayer::SetBackgroundColour(Color colour) {
@@ -85,19 +103,23 @@ Color TextEffectsPlayer::ColourOf(size_t character) const {
 
 void TextEffectsPlayer::SetText(std::string text, bool rainbow, bool shouldShowDarkRainbow,
                                 bool shouldShowLightRainbow) {
-  // A fade that went on would take the new text with it.
-  if (_state == State::FadingOut) ForceClear();
-  ApplyPendingColour();
-  Label().SetText(std::move(text));
-  _playersLine.reset();
-  _rainbow = rainbow;
-  _shouldShowDarkRainbow = shouldShowDarkRainbow;
-  _shouldShowLightRainbow = shouldShowLightRainbow;
+  OnceInitialised([=, this, text = std::move(text)] {
+    // A fade that went on would take the new text with it.
+    if (_fadeOutPromise.Pending()) ForceClear();
+    ApplyPendingColour();
+    Label().SetText(text);
+    _playersLine.reset();
+    _rainbow = rainbow;
+    _shouldShowDarkRainbow = shouldShowDarkRainbow;
+    _shouldShowLightRainbow = shouldShowLightRainbow;
+  });
 }
 
 void TextEffectsPlayer::ReplaceText(std::string text) {
-  Label().SetText(std::move(text));
-  InkPlayersLine();
+  OnceInitialised([this, text = std::move(text)] {
+    Label().SetText(text);
+    InkPlayersLine();
+  });
 }
 
 void TextEffectsPlayer::InkPlayersLine() {
@@ -132,8 +154,10 @@ void TextEffectsPlayer::StopAnimating() {
   StopEffects();
   tween::KillOwnedBy(*this);
   StopAllRoutines();
+  _waitingSteps.clear();
 }
 
+// The state is left as it was: a reveal that is cut off so stays to be cancelled or shown again.
 void TextEffectsPlayer::ForceClear() {
   StopAnimating();
   if (_background) _background->ClearBackgroundLines();
@@ -141,7 +165,6 @@ void TextEffectsPlayer::ForceClear() {
 }
 
 void TextEffectsPlayer::Clear() {
-  _state = State::None;
   Label().SetText("");
   std::exchange(_fadeOutPromise, Promise<>::Resolved()).Resolve();
 }

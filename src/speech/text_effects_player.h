@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ public:
   // How many times longer a character of the current language takes than one of English.
   static float GetLanguageSpeedOffset();
 
-  // Hides the text. It must come before the first reveal.
+  // Hides the text. It must come before the first reveal; texts and colours that come before it
+  // wait for it.
   void Init(bool bold, bool canHaveBackground);
   TextLabel& Label() const;
   State GetState() const { return _state; }
@@ -98,6 +100,8 @@ public:
 private:
   void LateUpdate() override;
 
+  void OnceInitialised(std::function<void()> step);
+  Routine RunWaitingSteps();
   // Tells whether the marks ask for a slow reveal.
   bool ApplyMarkup();
   void ApplyPendingColour();
@@ -117,6 +121,8 @@ private:
   Settings _settings;
   mutable Ref<TextLabel> _text;
   std::vector<ITextEffect*> _textEffects;
+  std::vector<std::function<void()>> _waitingSteps;
+  Routine _initialisationWait;
   std::optional<HighContrastBackground> _background;
 
   State _state = State::None;
@@ -134,6 +140,7 @@ private:
   bool _shouldShowLightRainbow = false;
   bool _highContrastText = false;
   bool _bold = false;
+  bool _initialised = false;
   bool _forceOldShakey = false;
 };
 

@@ -1,8 +1,10 @@
 // The half of TextEffectsPlayer that brings a text in and lets it go.
 
+#include <numeric>
 #include <utility>
 
 #include "core/localisation/language.h"
+#include "core/util/list_extentions.h"
 #include "engine/math/random.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
@@ -13,6 +15,8 @@ namespace perch {
 namespace {
 
 using Player = TextEffectsPlayer;
+
+constexpr float NO_CHARACTERS_RETRY = 0.25f;
 
 std::u32string CharactersOf(const TextLabel& label) {
   std::u32string text;
@@ -73,7 +77,7 @@ Promise<> TextEffectsPlayer::FadeInOverLengths(std::vector<Vec2> lineTimes) {
 }
 
 Promise<> TextEffectsPlayer::BeginReveal(TextSpeed speed, std::vector<Vec2> lineTimes) {
-  if (_state == State::FadingOut) ForceClear();
+  if (_fadeOutPromise.Pending()) ForceClear();
   CancelFadeIn(false);
   _originalText = Label().Text();
   const Promise<> shown = _fadeInPromise = {};
@@ -123,8 +127,7 @@ Routine TextEffectsPlayer::Reveal(TextSpeed speed, std::vector<Vec2> lineTimes) 
   co_await Seconds(fadeTime);
   _state = State::FadedIn;
   Promise(_fadeInPromise).Resolve();
-  // Whoever waited may have begun the next line already, and this one's end is then old news.
-  if (_state != State::FadingIn) EventSentenceEnded.Raise();
+  EventSentenceEnded.Raise();
 }
 
 void TextEffectsPlayer::FadeCharacter(size_t index, Color from, float alpha, float seconds,
@@ -170,23 +173,28 @@ Promise<> TextEffectsPlayer::FadeOut(bool slow) {
 
 Routine TextEffectsPlayer::Dissolve(bool slow) {
   if (slow && _bold) co_await Seconds(TIME_BETWEEN_WORDS_BOLD_SLOW_SETTING);
-  const bool blank = unicode::Trim(Label().Text()).empty();
-  const float half = (FADE_OUT_TIME + MAX_FADEOUT_DELAY) / 2;
+  if (unicode::Trim(Label().Text()).empty()) {
+    if (_background) _background->FadeOutBackgroundLines();
+    co_return _fadeOutPromise.Resolve();
+  }
+  // A text that has not been set out yet has no characters to fade, so it is tried again later.
+  while (Label().Quads().empty()) co_await Seconds(NO_CHARACTERS_RETRY);
+  std::vector<size_t> order(Label().Quads().size());
+  std::iota(order.begin(), order.end(), 0);
+  ListExtentions::Shuffle(order);
   tween::KillOwnedBy(*this);
-  if (!blank) {
-    for (size_t i = 0; i < Label().Quads().size(); ++i) {
-      FadeCharacter(i, Label().Quads()[i].Colour, 0, FADE_OUT_TIME,
-                    Random::Range(0.f, MAX_FADEOUT_DELAY));
-    }
-    co_await Seconds(half);
+  for (const size_t i : order) {
+    FadeCharacter(i, Label().Quads()[i].Colour, 0, FADE_OUT_TIME,
+                  Random::Range(0.f, MAX_FADEOUT_DELAY));
   }
+  const float half = (FADE_OUT_TIME + MAX_FADEOUT_DELAY) / 2;
+  co_await Seconds(half);
   if (_background) _background->FadeOutBackgroundLines();
-  if (!blank) {
-    co_await Seconds(half);
-    co_await EndOfFrame();
-  }
+  co_await Seconds(half);
   StopEffects();
   tween::KillOwnedBy(*this);
+  co_await EndOfFrame();
+  _state = State::None;
   Clear();
 }
 

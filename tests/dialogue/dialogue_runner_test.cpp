@@ -8,8 +8,10 @@
 #include "dialogue/dialogue_scene_display.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 #include "mirl/dialogue.h"
 #include "speech/bird_dialogue.h"
+#include "speech/dialogue_option.h"
 #include "speech/dialogue_options.h"
 #include "support/test_game.h"
 
@@ -98,6 +100,27 @@ TEST_F(DialogueRunnerTest, AFailureAndAResetBothRejectAndLeaveTheRunnerReady) {
   game.RunFor(1);
   EXPECT_FALSE(question.Value());
   EXPECT_THAT(lines, ElementsAre("Aa"));
+}
+
+TEST_F(DialogueRunnerTest, AChoiceOvertakesASilenceThatWaitsForTheLine) {
+  DialogueSceneDisplay& display = *Find<DialogueSceneDisplay>();
+  std::vector<int> chosen;
+  display.RunOptions(
+      {.optionKeys = {"Test_1", "Test_2"}, .options = {"[say nothing 0.1]", "Speak"}},
+      [&](int index) { chosen.push_back(index); });
+  std::string longLine;
+  for (int word = 0; word < 60; ++word) longLine += "word ";
+  display.RunLine({"Test_0", longLine}, LineEnd::Keep);
+  game.RunFor(1.5f);
+  EXPECT_TRUE(game.Logged.Contains("waiting for line to complete..."));
+  EXPECT_THAT(chosen, ElementsAre());
+
+  const DialogueOption& speak = *Find<DialogueOptions>()->Buttons()[0];
+  game.Tap(speak.Object().Get<UiRect>()->ScreenRect().Centre());
+  game.RunFor(0.1f);
+  EXPECT_THAT(chosen, ElementsAre(1));
+  game.RunFor(10);
+  EXPECT_THAT(chosen, ElementsAre(1));
 }
 
 TEST_F(DialogueRunnerTest, AClearCutShortByALineOrAnotherClearStillSettles) {

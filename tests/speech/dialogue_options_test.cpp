@@ -53,6 +53,16 @@ TEST_F(DialogueOptionsTest, SilenceAnswersOnlyItsOwnSet) {
 }
 
 TEST_F(DialogueOptionsTest, AnswersOnlyOnceItHasArrivedAndTheGameIsRunning) {
+  Time::SetScale(0);
+  Offer({"No", "[auto]"});
+  speech.Options.HandleOptionSelected(0);
+  EXPECT_THAT(answers, IsEmpty());
+  Time::SetScale(1);
+  game.Step();
+  EXPECT_THAT(answers, ElementsAre(Pair(1, false)));
+  answers.clear();
+  game.RunFor(0.5f);
+
   Offer({"Yes"}, 0.3f);
   game.Tap(Button(0).Centre());
   game.RunFor(1);

@@ -1,6 +1,7 @@
 #include "speech/input_option.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "engine/text/rich_text.h"
 #include "speech/speech_fixture.h"
 
@@ -53,6 +54,35 @@ TEST_F(InputOptionTest, KeepsWholeCharactersWithinTheLimit) {
   EXPECT_THAT(answers, ElementsAre(Pair("name", "<size=9>가나다라마바사"),
                                    Pair("age", std::string(26, '7'))));
   EXPECT_FALSE(Input::TextEntryActive());
+}
+
+TEST_F(InputOptionTest, AsksTheKeyboardForItsKindAndLimit) {
+  struct Keyboard : Window {
+    void StartTextEntry(const TextEntry& entry) override { asked.push_back(entry); }
+    std::vector<TextEntry> asked;
+  };
+  const auto keyboard = std::make_shared<Keyboard>();
+  game.Provide<Window>(keyboard);
+  struct Case {
+    const char* option;
+    bool longer;
+    TextEntry::Keyboard kind;
+    int limit;
+  };
+  const Case cases[] = {{"{type:name}", false, TextEntry::Keyboard::Default, 16},
+                        {"{typeNum:age}", false, TextEntry::Keyboard::NumberPad, 16},
+                        {"{type:line}", true, TextEntry::Keyboard::Default, 26}};
+  for (const Case& c : cases) {
+    keyboard->asked.clear();
+    speech.Input.StartInputOption(c.option, c.longer);
+    Hit(Key::Return);  // A blank answer asks for the keyboard again.
+    ASSERT_EQ(keyboard->asked.size(), 2u) << c.option;
+    for (const TextEntry& entry : keyboard->asked) {
+      EXPECT_EQ(entry.Kind, c.kind) << c.option;
+      EXPECT_EQ(entry.Limit, c.limit) << c.option;
+    }
+    speech.Input.CancelOption();
+  }
 }
 
 TEST_F(InputOptionTest, ABlankAnswerStaysOpenUntilItIsCancelled) {

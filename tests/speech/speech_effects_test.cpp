@@ -10,7 +10,44 @@
 namespace perch {
 namespace {
 
-class SpeechFaceTest : public SpeechFixture {
+// A bird in the scene, which the speech view has not been told of yet.
+class SpeechAndBirdTest : public SpeechFixture {
+protected:
+  Bird bird = AddBird(scene, {});
+  SpeechEffects& face = *bird.Talking->FaceEffects;
+};
+
+TEST_F(SpeechAndBirdTest, TheFaceWaitsForItsBirdAndHearsNothingWhileTheViewIsOff) {
+  // As the egg speaks, with no face of its own.
+  speech.View.Init(nullptr, nullptr);
+  SecondsUntil(speech.View.PlayLine("{From the egg/b}"));
+  SecondsUntil(speech.View.FadeLineOut());
+  speech.View.Init(bird.Talking, &face);
+  game.Step();
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+
+  speech.View.Init(nullptr, nullptr);
+  const Promise<> shout = speech.View.PlayLine("{Wait for me/b}");
+  game.RunFor(0.3f);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+  speech.View.Init(bird.Talking, &face);
+  game.Step();
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::ShockLines);
+  SecondsUntil(shout);
+  game.RunFor(1.3f);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+
+  speech.View.SetEnabled(false);
+  bold.SetText("Not for the view");
+  bold.FadeIn(TextSpeed::Normal);
+  game.Step();
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
+  speech.View.SetEnabled(true);
+  bold.FadeIn(TextSpeed::Normal);
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::ShockLines);
+}
+
+class SpeechFaceTest : public SpeechAndBirdTest {
 protected:
   SpeechFaceTest() { speech.View.Init(bird.Talking, &face); }
 
@@ -23,9 +60,6 @@ protected:
     }
     return widest;
   }
-
-  Bird bird = AddBird(scene, {});
-  SpeechEffects& face = *bird.Talking->FaceEffects;
 };
 
 TEST_F(SpeechFaceTest, TheFaceFollowsALineAndRelaxesAfterIt) {
@@ -52,6 +86,16 @@ TEST_F(SpeechFaceTest, TheFaceFollowsALineAndRelaxesAfterIt) {
   }
 }
 
+TEST_F(SpeechFaceTest, ALineThatFollowsAtOnceKeepsItsOwnFace) {
+  std::optional<Promise<>> second;
+  speech.View.PlayLine("{Hey/b}").Then(
+      scene, [&] { second = speech.View.PlayLine("{Hey you up there on the branch, listen/b}"); });
+  ASSERT_TRUE(game.RunUntil([&] { return second.has_value(); }));
+  game.RunFor(1.3f);
+  ASSERT_TRUE(second->Pending());
+  EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::ShockLines);
+}
+
 TEST_F(SpeechFaceTest, TheBeakRestsDuringATimedRevealAndSpeaksAgainIfItIsCancelled) {
   EXPECT_LT(BeakTravel(speech.View.PlayTextOfLength("A poem that is sung", {{0, 1}})), 1);
   speech.View.PlayTextOfLength("Another, cut short", {{0, 5}});
@@ -72,7 +116,7 @@ TEST_F(SpeechFaceTest, TheLastDayAllowsOnlyTheExclamationUntilTheFinalPoem) {
   EXPECT_EQ(face.ShownHeadEffect(), HeadEffect::None);
 }
 
-TEST_F(SpeechFaceTest, AWordlessShockEndsWithOrdinaryEyesThatBlink) {
+TEST_F(SpeechFaceTest, AShockThatEndsWithoutWordsOrIsCutShortLeavesOrdinaryEyes) {
   const SceneObject& pupil = *bird.Body->FindChild("pupil");
   speech.View.ShockExpression(4);
   game.RunFor(3.9f);
@@ -81,6 +125,13 @@ TEST_F(SpeechFaceTest, AWordlessShockEndsWithOrdinaryEyesThatBlink) {
   EXPECT_FLOAT_EQ(pupil.LocalScale().x, 1);
   for (int step = 0; step < 300 && bird.Eyes->IsOpen(); ++step) game.Step();
   EXPECT_FALSE(bird.Eyes->IsOpen());
+
+  speech.View.PlayLine("{Hey you up there on the branch/b}");
+  game.RunFor(0.3f);
+  EXPECT_LT(pupil.LocalScale().x, 0.7f);
+  speech.View.ClearUI();
+  game.RunFor(0.5f);
+  EXPECT_FLOAT_EQ(pupil.LocalScale().x, 1);
 }
 
 TEST_F(SpeechFaceTest, ASecondBlushStartsTheHoldAgain) {

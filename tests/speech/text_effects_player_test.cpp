@@ -114,6 +114,59 @@ TEST_F(SpeechLabelTest, ALineWaitsForThePanUnlessItIsCleared) {
   EXPECT_EQ(regular.Label().Text(), "Held");
 }
 
+TEST_F(SpeechLabelTest, TextAndColourWaitForTheLabelToBeInitialised) {
+  SceneObject& object = scene.AddChild("Late");
+  object.Add<TextLabel>();
+  TextEffectsPlayer& late = object.Add<TextEffectsPlayer>();
+  late.SetText("Not yet");
+  late.SetTextColour(Rgb(0x203040));
+  game.RunFor(0.1f);
+  EXPECT_EQ(late.Label().Text(), "");
+  late.Init(false, false);
+  game.Step();
+  EXPECT_EQ(late.Label().Text(), "Not yet");
+  EXPECT_EQ(late.Label().GetColor(), Rgb(0x203040));
+}
+
+TEST_F(SpeechLabelTest, ALineThatIsFollowedAtOnceStillEnds) {
+  int ends = 0;
+  regular.EventSentenceEnded.Subscribe(scene, [&] { ++ends; });
+  regular.SetText("One");
+  regular.FadeIn(TextSpeed::Normal).Then(scene, [this] {
+    regular.SetText("Two");
+    regular.FadeIn(TextSpeed::Normal);
+  });
+  game.RunFor(1);
+  EXPECT_EQ(ends, 2);
+}
+
+TEST_F(SpeechLabelTest, ClearingKeepsTheStateAndABlankFadeLeavesItFading) {
+  SecondsUntil(speech.View.PlayLine("Shown"));
+  regular.ForceClear();
+  EXPECT_EQ(regular.GetState(), TextEffectsPlayer::State::FadedIn);
+  EXPECT_EQ(regular.Label().Text(), "");
+
+  regular.SetText(" ");
+  EXPECT_LT(SecondsUntil(regular.FadeOut()), 0.02f);
+  EXPECT_EQ(regular.GetState(), TextEffectsPlayer::State::FadingOut);
+  SecondsUntil(speech.View.PlayLine("Next"));
+  game.Step();
+  EXPECT_EQ(regular.Label().Text(), "Next");
+  EXPECT_EQ(regular.Label().Quads()[0].Colour.a, 1);
+}
+
+TEST_F(SpeechLabelTest, AFadeWithNoCharactersTriesAgainUntilThereAreSome) {
+  regular.SetText("<size=70></size>");
+  const Promise<> gone = regular.FadeOut();
+  game.RunFor(1);
+  EXPECT_TRUE(gone.Pending());
+  regular.ReplaceText("Late");
+  // The next try comes within a quarter of a second, and then the fade takes its usual time.
+  EXPECT_NEAR(SecondsUntil(gone), 0.37f + 0.125f, 0.13f);
+  EXPECT_EQ(regular.Label().Text(), "");
+  EXPECT_EQ(regular.GetState(), TextEffectsPlayer::State::None);
+}
+
 TEST_F(SpeechLabelTest, HighContrastPutsACardBehindTheLineAtOnce) {
   SecondsUntil(speech.View.PlayLine("Can you read this?"));
   EXPECT_EQ(TestGame::FindObject("BackgroundLine"), nullptr);

@@ -33,9 +33,9 @@ Vec2 Input::PointerPosition() { return State()._pointerPosition; }
 bool Input::KeyDown(Key key) { return !TextEntryActive() && (State()._keysDown & Bit(key)); }
 bool Input::KeyHeld(Key key) { return !TextEntryActive() && (State()._keysHeld & Bit(key)); }
 
-void Input::StartTextEntry(Rect field) {
+void Input::StartTextEntry(const TextEntry& entry) {
   if (!std::exchange(State()._textEntry, true)) Log::Info("Text entry begins");
-  App::Current().Get<Window>().StartTextEntry(field);
+  App::Current().Get<Window>().StartTextEntry(entry);
 }
 
 void Input::StopTextEntry() {

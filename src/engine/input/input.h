@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/text_entry.h"
 #include "engine/math/math.h"
 
 namespace perch {
@@ -53,8 +54,7 @@ public:
   static bool KeyDown(Key key);  // In this step.
   static bool KeyHeld(Key key);
 
-  // `field` is where the text shows on the screen, for the input method's own window.
-  static void StartTextEntry(Rect field = {});
+  static void StartTextEntry(const TextEntry& entry = {});
   static void StopTextEntry();
   static bool TextEntryActive();
   static const std::vector<Typed>& Typing();

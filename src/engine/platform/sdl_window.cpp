@@ -117,7 +117,9 @@ public:
     ReportSize();
   }
 
-  void StartTextEntry(Rect field) override {
+  // Desktop keyboards have no kinds, and SDL takes no limit.
+  void StartTextEntry(const TextEntry& entry) override {
+    const Rect& field = entry.Field;
     const Vec2 scale = Points() / Vec2(Screen::WindowPixels());
     const glm::ivec2 corner =
         (Vec2(field.Min.x, Screen::Size().y - field.Max.y) + Vec2(Screen::Offset())) * scale;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/input/text_entry.h"
 #include "engine/math/math.h"
 
 namespace perch {
@@ -27,7 +28,7 @@ public:
   virtual void Present() {}
   virtual void Resize(int width, int height);
 
-  virtual void StartTextEntry(Rect) {}
+  virtual void StartTextEntry(const TextEntry&) {}
   virtual void StopTextEntry() {}
   // The height in pixels of the on-screen keyboard, where there is one and it is up.
   virtual int KeyboardHeight() const { return 0; }

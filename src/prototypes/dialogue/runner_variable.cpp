@@ -57,7 +57,7 @@ void StringVariable::UpdateValue(std::string value) {
   RunnerVariable::UpdateValue(std::move(value));
 }
 
-void StringVariable::HandlePressed() { Field().StartEditing(false); }
+void StringVariable::HandlePressed() { Field().StartEditing(false, false); }
 
 InputTextField& StringVariable::Field() {
   if (auto* field = Object().Get<InputTextField>()) return *field;
