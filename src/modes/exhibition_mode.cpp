@@ -75,6 +75,9 @@ void ExhibitionMode::OnDisable() {
   _viewManager->EventScreenChanged.Unsubscribe(*this);
 }
 
+// Only a demo still locked is opened. A pan that ended meanwhile has opened it already, and a talk
+// begun since would otherwise be taken for an idle demo, which starts another talk at the touch
+// that answers the bird.
 Routine ExhibitionMode::Init() {
   co_await Seconds(LOCKED_TIME);
   if (_demoState == Locked) _demoState = Inactive;
@@ -155,7 +158,8 @@ bool ExhibitionMode::UserInput() {
   return moved || !Input::Touches().empty();
 }
 
-// Nothing leads back from the end, not even a pan that was still under way when it came.
+// A talk or a wander that the end overtook leads nowhere; only a pan that ends takes the state
+// away from it.
 void ExhibitionMode::Enter(DemoState state) {
   if (_demoState != EndScreen) _demoState = state;
   _timer = 0;
@@ -208,10 +212,12 @@ void ExhibitionMode::HandleScreenMoveStarted(ScreenPosition position) {
   Enter(ScreenCooldown);
 }
 
+// Even after the end: the iris is closing by then, and the end screen is on its way all the same.
 void ExhibitionMode::HandleScreenChanged(ScreenPosition position) {
   _seenWeather |= position == Right;
   _seenWaterfall |= position == Left;
-  Enter(ScreenCooldown);
+  _demoState = ScreenCooldown;
+  _timer = 0;
 }
 
 void ExhibitionMode::FadeArrows(bool left, bool right, float delay) {

@@ -29,7 +29,6 @@ struct Shot {
     std::optional<Margins> margins;
     std::optional<float> rightMargin;
     bool bold = false;
-    bool pale = false;  // In the colour of the canopy's words, for a dark sky by day.
     bool backBeforeHold = false;
   };
 

@@ -12,7 +12,6 @@
 #include "pond/leaf_colour_handler.h"
 #include "screens/game_view_manager.h"
 #include "screens/menus/pause_menu.h"
-#include "screens/text_colour_manager.h"
 #include "speech/bird_dialogue.h"
 
 namespace perch {
@@ -47,13 +46,10 @@ std::function<void()> ShotRunner::PlaceText(const Shot::Text& place) {
   const BirdDialogue& speech = *Find<BirdDialogue>();
   SceneObject& text = place.bold ? speech.GetBoldText() : speech.GetBirdText();
   Margins& margins = text.Get<TextLabel>()->Style.margins;
-  TextColourManager& colours = *Find<TextColourManager>();
   auto restore = [&, position = text.LocalPosition(), before = margins] {
-    colours.ScreenPositionChanged(ScreenPosition::Right);
     text.SetLocalPosition(position);
     margins = before;
   };
-  if (place.pale) colours.ScreenPositionChanged(ScreenPosition::Default);
   if (place.position) text.SetLocalPosition(*place.position);
   margins = place.margins.value_or(margins);
   margins.right = place.rightMargin.value_or(margins.right);
@@ -63,6 +59,12 @@ std::function<void()> ShotRunner::PlaceText(const Shot::Text& place) {
 Promise<> ShotRunner::CloseMenu() {
   co_await _parts.pause->CloseTrailerMenuPromise();
   co_await _parts.pause->UnpausePromise();
+}
+
+void ShotRunner::StageDrawing(const StagedSky& sky) {
+  sky.Show();
+  Audio().SetVoiceOnly();
+  Audio().ToggleBlockSnapUpdates(true);
 }
 
 Promise<> ShotRunner::GoToTheSky(StagedSky sky) {

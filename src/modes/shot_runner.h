@@ -46,6 +46,8 @@ protected:
   static std::function<void()> PlaceText(const Shot::Text& place);
 
   Promise<> CloseMenu();
+  // Before the page closes: the sky, and a mix of the voice alone that nothing may change.
+  static void StageDrawing(const StagedSky& sky);
   // The bird leads the way there, and whoever films follows by the arrow.
   Promise<> GoToTheSky(StagedSky sky);
   void HoldBirdStill() const;

@@ -56,6 +56,11 @@ std::span<const Shot> TrailerRunner::Shots() const { return SHOTS; }
 
 Promise<> TrailerRunner::Play(const Shot* shot) {
   if (shot->age) SetAge(*shot->age, shot->kind != Kind::Waterfall);
+  if (shot->kind == Kind::Drawing) StageDrawing(shot->sky);
+  if (shot->kind == Kind::CloseUp) {
+    PauseEffects(true);
+    Audio().SetVoiceOnly();
+  }
   co_await CloseMenu();
   switch (shot->kind) {
     case Kind::Talk: co_await PlayTalk(shot); break;
@@ -82,7 +87,6 @@ Promise<> TrailerRunner::PlayTalk(const Shot* shot) {
 }
 
 Promise<> TrailerRunner::PlayCloseUp(const Shot* shot) {
-  PauseEffects(true);
   HoldBirdStill();
   co_await InEveryLanguage(shot);
   ReleaseBird();
@@ -101,9 +105,6 @@ Promise<> TrailerRunner::PlayUnderTheSky(const Shot* shot) {
 }
 
 Promise<> TrailerRunner::PlayDrawing(const Shot* shot) {
-  shot->sky.Show();
-  Audio().SetVoiceOnly();
-  Audio().ToggleBlockSnapUpdates(true);
   CanvasGroup& options = *Find<DialogueOptions>()->Object().Get<CanvasGroup>();
   options.Alpha = 0;
   After(*this, 6, [this] { _parts.backLayer->SetMaterial(_parts.drawingMat); });

@@ -33,11 +33,11 @@ constexpr Shot SHOTS[] = {
     {.name = "WritingPoem",       .kind = Kind::Poem,    .node = "TrailerPoem",            .age = 1},
     {.name = "IsThisNotForever",  .kind = Kind::CloseUp, .node = "TrailerEnd",             .hold = 2, .age = 6},
 
-    {.name = "Raining",           .kind = Kind::Sky,     .node = "TrailerRaining",         .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .pale = true, .backBeforeHold = true}, .liftsClouds = true},
+    {.name = "Raining",           .kind = Kind::Sky,     .node = "TrailerRaining",         .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .backBeforeHold = true}, .liftsClouds = true},
     {.name = "Moon",              .kind = Kind::Sky,     .node = "TrailerMoon",            .hold = 8, .sky = {false, ClearSky, 0.65f}},
     {.name = "Snowing",           .kind = Kind::Sky,     .node = "TrailerSnow",            .hold = 8, .sky = {true, Snowing}},
     {.name = "Change",            .kind = Kind::Sky,     .node = "TrailerScaredChange",    .hold = 8, .sky = {true, Cloudy}},
-    {.name = "Lonely",            .kind = Kind::Sky,     .node = "TrailerLonely",          .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH, .pale = true}},
+    {.name = "Lonely",            .kind = Kind::Sky,     .node = "TrailerLonely",          .hold = 8, .sky = {true, Raining}, .text = {.position = HIGH}},
     {.name = "LoveOfLife",        .kind = Kind::Sky,     .node = "TrailerLoveOfLife",      .hold = 8, .sky = {false, Raining, 0.9f}, .text = {.position = HIGH}},
     {.name = "Secret",            .kind = Kind::Sky,     .node = "TrailerDeepSecret",      .hold = 8, .sky = {false, Cloudy, 0.1f}},
     {.name = "Unnecessary",       .kind = Kind::Sky,     .node = "TrailerUnnecessary",     .hold = 8, .sky = {true, Snowing}},
@@ -67,7 +67,17 @@ Promise<> TrailerRunnerOld::Play(const Shot* shot) {
   App::Current().Get<LastShot>().name = shot->name;
   if (shot->kind == Kind::Marker) co_return;
   if (shot->forgetsVisits) BirdCore::Get().EnsureMemory().ResetAgeAndVisits();
-  if (shot->age) SetAge(*shot->age, shot->kind != Kind::Waterfall);
+  if (shot->age && shot->kind != Kind::Waterfall) SetAge(*shot->age);
+  switch (shot->kind) {
+    case Kind::Drawing: StageDrawing(shot->sky); break;
+    case Kind::Poem: _parts.brain->SetFreeMode(false); break;
+    case Kind::CloseUp:
+      // The bird is as old as it gets, among the leaves of the shot's age.
+      SetAge(MemorySaveLoad::GetDeathDay() - 1, false);
+      HoldBirdStill();
+      break;
+    default: break;
+  }
   co_await CloseMenu();
   switch (shot->kind) {
     case Kind::Iris: co_await PlayBehindTheIris(shot); break;
@@ -75,7 +85,7 @@ Promise<> TrailerRunnerOld::Play(const Shot* shot) {
     case Kind::Sky: co_await PlayUnderTheSky(shot); break;
     case Kind::Drawing:
     case Kind::Poem: co_await PlayMakingSomething(shot); break;
-    case Kind::Waterfall: co_return co_await PlayWaterfall();
+    case Kind::Waterfall: co_return co_await PlayWaterfall(*shot->age);
     default: co_await Say(shot->node, shot->hold);
   }
   _parts.brain->SetFreeMode(true);
@@ -95,10 +105,7 @@ Promise<> TrailerRunnerOld::PlayBehindTheIris(const Shot* shot) {
   co_await Seconds(shot->hold);
 }
 
-// The bird is as old as it gets, among the leaves of the shot's age.
 Promise<> TrailerRunnerOld::PlayTheEnd(const Shot* shot) {
-  SetAge(MemorySaveLoad::GetDeathDay() - 1, false);
-  HoldBirdStill();
   _parts.zoomQuad->SetActive(true);
   PullBack(14);
   co_await Say(shot->node, shot->hold);
@@ -122,21 +129,24 @@ Promise<> TrailerRunnerOld::PlayUnderTheSky(const Shot* shot) {
   restoreText();
 }
 
+// A drawing has its mix from before the page closed, and a poem takes it now.
 Promise<> TrailerRunnerOld::PlayMakingSomething(const Shot* shot) {
-  const bool drawing = shot->kind == Kind::Drawing;
-  if (drawing) shot->sky.Show();
-  _parts.brain->SetFreeMode(false);
-  Audio().SetVoiceOnly();
-  Audio().ToggleBlockSnapUpdates(true);
-  co_await (drawing ? _parts.brain->HaveDrawingConvo(shot->node)
-                    : _parts.brain->PlayPoemForTrailer(shot->node));
+  if (shot->kind == Kind::Drawing) {
+    co_await _parts.brain->HaveDrawingConvo(shot->node);
+  } else {
+    Audio().SetVoiceOnly();
+    Audio().ToggleBlockSnapUpdates(true);
+    co_await _parts.brain->PlayPoemForTrailer(shot->node);
+  }
   Audio().ToggleBlockSnapUpdates(false);
 }
 
 // With no seeds in the garden, the pond has one to give.
-Promise<> TrailerRunnerOld::PlayWaterfall() {
+Promise<> TrailerRunnerOld::PlayWaterfall(int age) {
+  SetAge(age, false);
   GardenSaveLoad::ClearSavedSeeds();
-  // First, or a pan made while the bird is still inviting it would cut the shot off.
+  // First: in free mode, a pan made while the bird is still inviting it would cut off the
+  // invitation, and the shot with it.
   _parts.brain->SetFreeMode(false);
   co_await _parts.brain->MoveToScreenForTrailer(ScreenPosition::Left);
 }

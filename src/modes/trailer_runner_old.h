@@ -24,7 +24,7 @@ private:
   Promise<> PlayTheEnd(const Shot* shot);
   Promise<> PlayUnderTheSky(const Shot* shot);
   Promise<> PlayMakingSomething(const Shot* shot);
-  Promise<> PlayWaterfall();
+  Promise<> PlayWaterfall(int age);
 };
 
 }  // namespace perch

@@ -1,27 +1,41 @@
 #include "services/clouds.h"
 
 namespace perch {
+namespace {
 
+// The alpha from which a sheet counts as shown.
+constexpr float SHOWN = 0.95f;
+
+}  // namespace
+
+// A sheet that is all but there stays; one that is not yet, or is going, comes in afresh.
 void Clouds::ShowClouds() {
   if (BlockUpdates) return;
   _cloudParent->SetActive(true);
-  FadeSheets(1);
+  StartFade();
+  for (const Sheet& sheet : _settings.sheets) {
+    const Color colour = sheet.material->GetColor("_Color");
+    if (colour.a >= SHOWN) continue;
+    sheet.material->SetColor("_Color", WithAlpha(colour, 0));
+    Fade(*sheet.material, 1);
+  }
 }
 
 void Clouds::HideClouds() {
   if (BlockUpdates) return;
-  FadeSheets(0);
+  StartFade();
+  for (const Sheet& sheet : _settings.sheets) Fade(*sheet.material, 0);
   _fade.OnComplete([this] { _cloudParent->SetActive(false); });
 }
 
-// The same forecast is often sent again, so a fade goes on from where the last one has got to.
-void Clouds::FadeSheets(float alpha) {
+// A new fade takes over from the last, which would otherwise go on to hide what this one shows.
+void Clouds::StartFade() {
   _fade.Kill();
   _fade = tween::Sequence(*this);
-  for (const Sheet& sheet : _settings.sheets) {
-    _fade.Join(sheet.material->TweenAlpha(*this, "_Color", alpha, _settings.fadeTime)
-                   .SetEase(Ease::InOutQuad));
-  }
+}
+
+void Clouds::Fade(Material& sheet, float alpha) {
+  _fade.Join(sheet.TweenAlpha(*this, "_Color", alpha, _settings.fadeTime).SetEase(Ease::InOutQuad));
 }
 
 void Clouds::TimeOfDayChanged(bool day) {

@@ -32,7 +32,8 @@ public:
   bool BlockUpdates = false;
 
 private:
-  void FadeSheets(float alpha);
+  void StartFade();
+  void Fade(Material& sheet, float alpha);
 
   Settings _settings;
   Ref<SceneObject> _cloudParent;

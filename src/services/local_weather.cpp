@@ -23,12 +23,14 @@ std::string Degrees(float value) {
   return "0";
 }
 
+// A failed answer logs what the client said, which for an empty body is nothing at all.
 std::optional<Forecast> ReadAnswer(const HttpResponse& response) {
-  if (response.Error.empty() && response.Status < 400) {
+  if (response.Error.empty() && response.Status < 400 && !response.Body.empty()) {
     return ForecastService::GetForecast(response.Body);
   }
-  Log::Warning("{}", response.Error.empty() ? fmt::format("HTTP status {}", response.Status)
-                                            : response.Error);
+  Log::Warning("{}", response.Error.empty() && response.Status >= 400
+                         ? fmt::format("HTTP status {}", response.Status)
+                         : response.Error);
   return {};
 }
 
@@ -51,6 +53,15 @@ Promise<Forecast> LocalWeather::GetForecast() {
   Log::Warning("{}", fetch.Reason());
   // Debug weather may have come on in the meantime, and is never replaced.
   co_return _fakeWeather ? *_savedForecast : GetFallbackForecast();
+}
+
+// The developer page waits for a forecast, and a failure goes to the log as one that nothing
+// handled.
+Promise<Forecast> LocalWeather::GetForecastWithFakeLocation(const LocationData& location) {
+  const Promise<Forecast> fetched;
+  GetLocalWeather(location).Then(
+      *this, [fetched](const Forecast& forecast) { fetched.Resolve(forecast); });
+  return fetched;
 }
 
 Promise<Forecast> LocalWeather::GetLocalWeather(const LocationData& location) {

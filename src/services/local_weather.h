@@ -25,9 +25,8 @@ public:
   Promise<Forecast> GetForecast();
   // One fetch, which rejects on failure. A fetch that this one overtakes gets this one's result.
   Promise<Forecast> GetLocalWeather(const LocationData& location);
-  Promise<Forecast> GetForecastWithFakeLocation(const LocationData& location) {
-    return GetLocalWeather(location);
-  }
+  // Resolves with what was fetched, and stays pending when the fetch fails.
+  Promise<Forecast> GetForecastWithFakeLocation(const LocationData& location);
   bool BeenLongEnough() const;
   // Fetches anew when the forecast is old, and otherwise sends the one it has to the listeners.
   Promise<> UpdateForecastIfNecessary();

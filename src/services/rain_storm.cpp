@@ -9,8 +9,8 @@ namespace perch {
 void RainStorm::Play() {
   if (_rain->IsPlaying()) return;
   _rain->Play();
-  // A bank that was on its way up simply comes down again.
-  if (_currentClouds.empty()) MakeClouds();
+  // Clouds of a bank that was on its way up drift on beside the new ones.
+  MakeClouds();
   MoveBank(0);
 }
 
@@ -90,9 +90,18 @@ Tween RainStorm::MoveBank(float y) {
       .SetEase(Ease::InOutQuad);
 }
 
-// The bank is out of sight by now.
+// The bank is up by now, and its lowest clouds fade from the top of the sky before they go. A new
+// set that comes meanwhile stops the fade, and these stay with it.
 void RainStorm::HideClouds() {
-  for (const auto& cloud : std::exchange(_currentClouds, {})) cloud->Destroy();
+  Material& material = *_settings.material;
+  tween::Kill(material);
+  material.TweenAlpha(*this, "_GrainColor", 0, _settings.fadeTime)
+      .SetEase(Ease::InOutQuad)
+      .OnComplete([this] {
+        for (const auto& cloud : std::exchange(_currentClouds, {})) {
+          if (cloud) cloud->Destroy();
+        }
+      });
 }
 
 }  // namespace perch

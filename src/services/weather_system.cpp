@@ -1,7 +1,5 @@
 #include "services/weather_system.h"
 
-#include <utility>
-
 #include "core/bird_core.h"
 #include "core/time/day_time_core.h"
 #include "services/clouds.h"
@@ -12,8 +10,8 @@
 
 namespace perch {
 
-WeatherSystem::WeatherSystem(RainStorm& rain, Snow& snow, Clouds& clouds, Stars& stars, Shade shade)
-    : _rain(rain), _snow(snow), _clouds(clouds), _stars(stars), _shade(std::move(shade)) {}
+WeatherSystem::WeatherSystem(RainStorm& rain, Snow& snow, Clouds& clouds, Stars& stars)
+    : _rain(rain), _snow(snow), _clouds(clouds), _stars(stars) {}
 
 WeatherType WeatherSystem::GetWeatherTypeFromForecast(const Forecast& forecast) {
   switch (forecast.Currently.Icon) {
@@ -34,6 +32,7 @@ void WeatherSystem::Awake() {
   BirdCore::Get().SubscribeWeatherListener(*this);
 }
 
+// Only snow hides the stars: a night of rain or cloud keeps them.
 void WeatherSystem::WeatherUpdated(const Forecast& forecast) {
   const WeatherType type = GetWeatherTypeFromForecast(forecast);
   const auto intensity = static_cast<float>(forecast.Currently.PrecipIntensity.value_or(0));
@@ -42,32 +41,21 @@ void WeatherSystem::WeatherUpdated(const Forecast& forecast) {
   type == WeatherType::Raining ? _rain->Play() : _rain->Stop();
   type == WeatherType::Snowing ? _snow->Play() : _snow->Stop();
   type == WeatherType::Cloudy ? _clouds->ShowClouds() : _clouds->HideClouds();
-  ShadeLand(type);
 
-  // The clouds of rain and snow hide the stars.
-  const bool overcast = type == WeatherType::Raining || type == WeatherType::Snowing;
-  if (std::exchange(_overcast, overcast) != overcast) UpdateStars();
+  const Icon icon = forecast.Currently.Icon;
+  if (icon == Icon::Snow) {
+    _stars->Stop();
+  } else if (_currentWeather == Icon::Snow && !_daytime) {
+    _stars->Play();
+  }
+  _currentWeather = icon;
 }
 
 void WeatherSystem::TimeOfDayChanged(bool day) {
   _daytime = day;
   _rain->TimeOfDayChanged(day);
   _clouds->TimeOfDayChanged(day);
-  UpdateStars();
+  day || _currentWeather == Icon::Snow ? _stars->Stop() : _stars->Play();
 }
-
-// The same forecast is often sent again, so a fade goes on from where the last one has got to.
-void WeatherSystem::ShadeLand(WeatherType type) {
-  if (!_shade.land) return;
-  const Color tint = type == WeatherType::Raining   ? _shade.raining
-                     : type == WeatherType::Snowing ? _shade.snowing
-                     : type == WeatherType::Cloudy  ? _shade.cloudy
-                                                    : Color(1);
-  _shading.Kill();
-  _shading =
-      _shade.land->TweenColor(*this, "_TintColour", tint, _shade.fadeTime).SetEase(Ease::InOutQuad);
-}
-
-void WeatherSystem::UpdateStars() { _daytime || _overcast ? _stars->Stop() : _stars->Play(); }
 
 }  // namespace perch

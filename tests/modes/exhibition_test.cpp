@@ -1,10 +1,13 @@
 #include <malloc.h>
 
+#include "body/bird_behaviour.h"
 #include "core/flow/scene_core.h"
+#include "engine/physics/collider.h"
 #include "engine/screen.h"
 #include "mind/memory_save_load.h"
 #include "modes/exhibition_mode.h"
 #include "modes/mode_game.h"
+#include "pond/theremin.h"
 
 namespace perch {
 namespace {
@@ -148,6 +151,50 @@ TEST(Exhibition, TheFinishButtonSilencesTheTalkThatItsTouchBegan) {
   ASSERT_TRUE(game.Hands.Tap("Finish"));
   ASSERT_TRUE(game.Reaches(END, 4));
   EXPECT_FALSE(Talking());
+}
+
+// The scene is set up as on any visit: else the leaves would be those of no season, the bird
+// would never stir and the waterfall would not sound under a finger.
+TEST(Exhibition, TheBirdStirsAndTheWaterfallSoundsAmongLeavesOfItsAge) {
+  Exhibition game;
+  game.Enter();
+  EXPECT_EQ(Exhibition::FindObject("leaves/blossom"), nullptr);
+  EXPECT_TRUE(game.RunUntil([] { return Find<BirdBehaviour>()->CurrentlyHopping; }, 60));
+
+  Find<GameViewManager>()->Move(ScreenPosition::Left);
+  game.Hands.Wait(3);
+  const Theremin& instrument = *Find<Theremin>();
+  const Bounds falls =
+      instrument.Object().Root().FindChild("Playing Area")->Get<Collider>()->WorldBounds();
+  game.Hands.Press(playtest::Hand::OnScreen(falls.Min + falls.Size() * Vec3(0.5f, 0.5f, 1)));
+  game.Hands.Wait(0.5f);
+  EXPECT_TRUE(instrument.OnWaterfall);
+  game.Hands.Lift();
+}
+
+TEST(Exhibition, ATalkBegunBeforeTheUnlockingIsNotCutOffByItsAnswers) {
+  Exhibition game;
+  game.Enter();
+  Find<GameViewManager>()->Move(ScreenPosition::Right);
+  ASSERT_TRUE(game.Becomes(Inactive, 5));
+  game.TouchBird();
+  ASSERT_EQ(game.State(), Busy);
+  ASSERT_TRUE(game.TalkUntil([] { return !Talking(); }));
+  EXPECT_EQ(game.Nodes.size(), 1u);
+  EXPECT_EQ(game.State(), WaitingForScreenChange);
+}
+
+TEST(Exhibition, APanThatEndsAfterTheEndStillLeadsToOneEndScreen) {
+  Exhibition game;
+  game.Enter();
+  Find<GameViewManager>()->Move(ScreenPosition::Right);
+  ASSERT_TRUE(game.Becomes(Inactive));
+  Find<ExhibitionMode>()->ResetGameViaButton();
+  Find<GameViewManager>()->Move(ScreenPosition::Default);
+  game.Hands.Wait(1.5f);
+  EXPECT_EQ(game.State(), ScreenCooldown);
+  ASSERT_TRUE(game.Reaches(END, 3));
+  EXPECT_FALSE(game.Reaches(MAIN, 6));
 }
 
 TEST(Exhibition, KeepsCyclingPastMidnightWithPassersBy) {

@@ -1,4 +1,5 @@
 #include "activities/garden/gardener.h"
+#include "body/bird_talking.h"
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
 #include "core/save/settings_save_load.h"
@@ -11,7 +12,10 @@
 #include "modes/trailer_runner_old.h"
 #include "playtest/player/garden.h"
 #include "screens/menus/pause_menu.h"
+#include "services/forecast.h"
+#include "services/local_weather.h"
 #include "speech/bird_dialogue.h"
+#include "speech/speech_effects.h"
 
 namespace perch {
 namespace {
@@ -66,7 +70,8 @@ TEST(Showcase, PlaysFromTheSleepingBirdToThePlantedFlower) {
 struct Filming : ModeGame {
   Filming() : ModeGame("trailer") {}
 
-  void Take(const Shot& shot, const char* heading) {
+  // Leaves the capture page on its way out.
+  void Begin(const Shot& shot, const char* heading) {
     Visitor.GoTo(ScreenPosition::Default);
     ASSERT_TRUE(Press("Pause") && Press("Capture"));
     Hands.Wait(0.5f);
@@ -74,6 +79,14 @@ struct Filming : ModeGame {
     const auto button = playtest::Hand::Reach(*FindElement(heading)->FindChild(shot.name));
     ASSERT_TRUE(button);
     Hands.Tap(*button);
+  }
+
+  void Take(const Shot& shot, const char* heading) {
+    ASSERT_NO_FATAL_FAILURE(Begin(shot, heading));
+    Finish(shot);
+  }
+
+  void Finish(const Shot& shot) {
     Hands.Wait(1);
     if (!shot.node) return;
 
@@ -115,6 +128,36 @@ TEST(Trailer, EveryShotPlaysToItsEndInNineLanguages) {
   }
   ASSERT_TRUE(game.In(CaptureConvo::TRAILER_GARDEN_SCENE));
   PlantTheShrub(game);
+}
+
+TEST(Trailer, AShotIsStagedBeforeTheCapturePageHasGone) {
+  Filming game;
+  const auto sky = [](bool day, Icon icon) {
+    return [=] {
+      const Forecast* forecast = BirdCore::Get().GetLocalWeather().GetRecentForecast();
+      return BirdCore::Get().GetDayTimeCore().DayTime() == day && forecast &&
+             forecast->Currently.Icon == icon;
+    };
+  };
+  const ShotRunner& nine = *Find<TrailerRunner>();
+  const ShotRunner& first = *Find<TrailerRunnerOld>();
+  const std::tuple<const ShotRunner*, const char*, std::function<bool()>> cases[] = {
+      {&nine, "MakesYouHappy", sky(true, Icon::Rain)},
+      {&nine, "ArentWe",
+       [] { return Find<BirdTalking>()->PauseEffect && Find<SpeechEffects>()->PauseEffects; }},
+      {&first, "Happiness", sky(true, Icon::Cloudy)},
+      {&first, "WritingPoem", [] { return !Find<GameViewManager>()->FreeMode(); }},
+      {&first, "IsThisNotForever", [] { return MemorySaveLoad::LastDay(); }}};
+  for (const auto& [runner, name, staged] : cases) {
+    SCOPED_TRACE(name);
+    const Shot& shot = *std::ranges::find(runner->Shots(), std::string_view(name), &Shot::name);
+    const char* heading = runner == &nine ? "In nine languages" : "The first trailer";
+    EXPECT_FALSE(staged());
+    ASSERT_NO_FATAL_FAILURE(game.Begin(shot, heading));
+    EXPECT_EQ(Find<PauseMenu>()->State(), PauseMenu::PauseState::Transitioning);
+    EXPECT_TRUE(staged());
+    game.Finish(shot);
+  }
 }
 
 TEST(Trailer, TheBookAndTheGardenAreOpenAndSayTheirOwnLines) {

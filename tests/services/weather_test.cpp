@@ -6,6 +6,7 @@
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
 #include "core/save/settings_save_load.h"
+#include "core/time/day_time_core.h"
 #include "engine/platform/http.h"
 #include "engine/platform/location.h"
 #include "engine/platform/manual_clock.h"
@@ -16,6 +17,7 @@
 #include "mind/bird_memory.h"
 #include "mind/memory_save_load.h"
 #include "mind/weather_convo.h"
+#include "services/clouds.h"
 #include "services/forecast_service.h"
 #include "services/local_weather.h"
 #include "services/location_helper.h"
@@ -90,15 +92,18 @@ protected:
   }
 
   // Steps about as fast as a real game, but for the second before anything is sent.
-  template <class T>
-  T Await(const Promise<T>& forecast) {
+  void StepUntil(const std::function<bool()>& done) {
     game.RunFor(0.95f);
-    for (int step = 0; forecast.Pending() && step < 600; ++step) {
+    for (int step = 0; !done() && step < 600; ++step) {
       const auto before = std::chrono::steady_clock::now();
       game.Step();
       LongestStep = std::max(LongestStep, std::chrono::steady_clock::now() - before);
       std::this_thread::sleep_for(15ms);
     }
+  }
+  template <class T>
+  T Await(const Promise<T>& forecast) {
+    StepUntil([&] { return !forecast.Pending(); });
     return forecast.Value();
   }
   Forecast Fetch() { return Await(BirdCore::Get().GetLocalWeather().GetForecast()); }
@@ -121,24 +126,16 @@ TEST_F(Weather, EachKindReachesTheSky) {
   const auto falling = [&](const char* name) {
     return leaf.FindChild(name)->Get<ParticleSystem>()->IsPlaying();
   };
-  const auto landTint = [&] {
-    return leaf.FindChild("hills/hills")
-        ->Get<SpriteRenderer>()
-        ->SharedMaterial()
-        ->GetColor("_TintColour");
-  };
   // Rain comes without an intensity here, and none of them with a daily point.
   for (const std::string icon : {"sleet", "snow", "fog", "clear-day"}) {
     AnswerWith(R"({"currently": {"icon": ")" + icon + R"("}})");
     Fetch();
-    game.RunFor(9);
+    // The storm's bank takes 8 s to rise, and its clouds 5 s more to fade.
+    game.RunFor(14);
     EXPECT_EQ(falling("Drops"), icon == "sleet") << icon;
     EXPECT_EQ(leaf.FindChild("Bank")->ChildCount() > 0, icon == "sleet") << icon;
     EXPECT_EQ(falling("Flakes"), icon == "snow") << icon;
     EXPECT_EQ(leaf.FindChild("Cloud Sheets")->Active(), icon == "fog") << icon;
-    // The land dims under any grey sky, and most under rain.
-    EXPECT_EQ(landTint() == Color(1), icon == "clear-day") << icon;
-    EXPECT_EQ(landTint().g < 0.8f, icon == "sleet") << icon;
   }
   EXPECT_EQ(
       Asked(),
@@ -146,10 +143,39 @@ TEST_F(Weather, EachKindReachesTheSky) {
   EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
 }
 
+TEST(WeatherSystem, OnlySnowAndDaylightPutOutTheStars) {
+  TestGame game;
+  game.SetAge(1);
+  game.Start();
+  DayTimeCore& hour = BirdCore::Get().GetDayTimeCore();
+  const auto& stars = *World::Current().FindScene("Leaf")->FindChild("Scatter");
+  const auto shining = [&] { return stars.Active() && stars.Get<ParticleSystem>()->IsPlaying(); };
+  struct Step {
+    std::optional<bool> day;
+    Icon icon;
+    bool stars;
+  };
+  // The snow's last flakes have gone by the time the next weather comes.
+  const Step steps[] = {{false, Icon::Rain, true},   {{}, Icon::Snow, false},
+                        {{}, Icon::Cloudy, true},    {{}, Icon::Snow, false},
+                        {true, Icon::Snow, false},   {{}, Icon::Cloudy, false},
+                        {false, Icon::Cloudy, true}, {{}, Icon::Fog, true}};
+  for (const Step& step : steps) {
+    if (step.day) hour.DebugSetDayTime(*step.day);
+    Forecast forecast;
+    forecast.Currently.Icon = step.icon;
+    BirdCore::Get().WeatherUpdated(forecast);
+    game.RunFor(6);
+    EXPECT_EQ(shining(), step.stars) << &step - steps;
+  }
+}
+
 TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
   static const std::string RAIN = R"({"currently": {"icon": "rain"}})";
   const std::function<void(httplib::Response&)> answers[] = {
       [](auto& response) { response.body = "Not JSON"; },
+      // The client has nothing to say of an empty answer, and the log shows just that.
+      [](auto& response) { response.body = ""; },
       [](auto& response) { response.body = RAIN, response.status = 403; },
       [](auto& response) { response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' '); },
       [](auto& response) {
@@ -166,6 +192,34 @@ TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
   }
   EXPECT_LT(LongestStep, 1500ms);
   EXPECT_FALSE(game.Logged.Contains(KEY));
+  EXPECT_THAT(game.Logged.Warnings, testing::Contains(""));
+  EXPECT_THAT(game.Logged.Warnings, testing::Contains("HTTP status 403"));
+}
+
+TEST_F(Weather, AChosenPlaceThatCannotBeFetchedLeavesThePageWaiting) {
+  LocalWeather& weather = BirdCore::Get().GetLocalWeather();
+  std::vector<std::string> unhandled;
+  EventUnhandledRejection().Subscribe(
+      game.Logged, [&](std::string_view reason) { unhandled.emplace_back(reason); });
+  AnswerWith("Not JSON");
+  const Promise<Forecast> page = weather.GetForecastWithFakeLocation({"", 1, 2});
+  StepUntil([&] { return !unhandled.empty(); });
+  game.RunFor(5);
+  EXPECT_TRUE(page.Pending());
+  EXPECT_THAT(unhandled, testing::ElementsAre("Failed to parse forecast."));
+  AnswerWith(R"({"currently": {"icon": "snow"}})");
+  EXPECT_EQ(Await(weather.GetForecastWithFakeLocation({"", 1, 2})).Currently.Icon, Icon::Snow);
+}
+
+// A grey day that nobody is told of would stand in for the staged sky in the bird's talk and in
+// the next scene's sky.
+TEST_F(Weather, DebugWeatherOutlastsAFetchThatFailsAfterItCame) {
+  LocalWeather& weather = BirdCore::Get().GetLocalWeather();
+  Answer([](auto& response) { response.status = 500; });
+  const Promise<Forecast> fetch = weather.GetForecast();
+  weather.DebugToggleRain();
+  EXPECT_EQ(Await(fetch).Currently.Icon, Icon::Rain);
+  EXPECT_EQ(weather.GetRecentForecast()->Currently.Icon, Icon::Rain);
 }
 
 TEST_F(Weather, AnOvertakenRequestGetsTheNewerAnswerAndARefreshWaitsThreeHours) {
@@ -260,6 +314,71 @@ TEST(Location, OverlappingRequestsBothTimeOutWhenTheDeviceIsSilent) {
   game.RunFor(10.1f);
   EXPECT_EQ(first.Reason(), "Timed out finding location.");
   EXPECT_TRUE(second.IsRejected());
+}
+
+TEST(RainStorm, ABankCalledBackOnItsWayUpBringsItsOwnCloudsAndAllFadeBeforeTheyGo) {
+  App app;
+  SceneObject& scene = World::Current().AddScene("Test");
+  SceneObject& bank = scene.AddChild("Bank");
+  const MaterialPtr material = Material::Create("Cloud");
+  auto& storm = scene.Add<RainStorm>({.material = material,
+                                      .cloudSprites = {nullptr, nullptr},
+                                      .cloudStripPositions = {{0, 0, 0}},
+                                      .startPositions = {{0, 0, 0}},
+                                      .rightMax = 1,
+                                      .leftMax = -1,
+                                      .moveSpeedRange = {60, 60}},
+                                     scene.Add<ParticleSystem>({.playOnAwake = false}), bank);
+  const auto grain = [&] { return material->GetColor("_GrainColor").a; };
+  storm.Play();
+  app.RunFor(9);
+  EXPECT_EQ(bank.ChildCount(), 2u);
+  EXPECT_FLOAT_EQ(grain(), 1);
+
+  storm.Stop();
+  app.RunFor(4);
+  storm.Play();
+  app.RunFor(9);
+  EXPECT_EQ(bank.ChildCount(), 4u);
+
+  storm.Stop();
+  app.RunFor(8.1f);
+  EXPECT_EQ(bank.ChildCount(), 4u);
+  app.RunFor(2.5f);
+  EXPECT_NEAR(grain(), 0.5f, 0.1f);
+  EXPECT_EQ(bank.ChildCount(), 4u);
+  app.RunFor(2.6f);
+  EXPECT_EQ(bank.ChildCount(), 0u);
+}
+
+TEST(Clouds, ASheetOnItsWayInOrOutStartsAfreshAndAShownOneIsLeftAlone) {
+  App app;
+  SceneObject& scene = World::Current().AddScene("Test");
+  SceneObject& parent = scene.AddChild("Sheets");
+  const MaterialPtr shown = Material::Create("Cloud"), half = Material::Create("Cloud");
+  shown->SetColor("_Color", {1, 1, 1, 0.96f});
+  half->SetColor("_Color", {1, 1, 1, 0.5f});
+  auto& clouds = scene.Add<Clouds>({.sheets = {{shown}, {half}}, .fadeTime = 2}, parent);
+  const auto alpha = [](const MaterialPtr& sheet) { return sheet->GetColor("_Color").a; };
+  clouds.ShowClouds();
+  EXPECT_FLOAT_EQ(alpha(half), 0);
+  app.RunFor(1);
+  EXPECT_NEAR(alpha(half), 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(alpha(shown), 0.96f);
+
+  clouds.HideClouds();
+  app.RunFor(1);
+  clouds.ShowClouds();
+  EXPECT_FLOAT_EQ(alpha(half), 0);
+  EXPECT_FLOAT_EQ(alpha(shown), 0);
+  app.RunFor(2.1f);
+  EXPECT_FLOAT_EQ(alpha(half), 1);
+  EXPECT_TRUE(parent.Active());
+
+  clouds.HideClouds();
+  app.RunFor(2.1f);
+  EXPECT_FLOAT_EQ(alpha(shown), 0);
+  EXPECT_FALSE(parent.Active());
 }
 
 TEST(RainStorm, ASingleCloudPictureGoesRoundWhileTheBankComesDown) {

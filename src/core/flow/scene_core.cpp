@@ -73,6 +73,8 @@ void SceneCore::Init(bool firstLoad) {
     _exhibitionMode = true;
     exhibition->Init();
   }
+  // An exhibition needs these too: until they are set up the leaves have no season, the waterfall
+  // is mute and the bird stands stock still.
   _parts.Leaves->Init(memory);
   _parts.Instrument->Init(memory);
   if (!dead) _parts.Movement->Init();

@@ -46,8 +46,6 @@ struct Leaf {
 
   // Scenery.
   perch::LeafSounds* LeafSounds = nullptr;
-  // Of the drawings that the weather dims.
-  MaterialPtr Weathered;
 
   // Sky.
   perch::Sky* Sky = nullptr;

@@ -36,9 +36,8 @@ void AddProp(Leaf& leaf, SceneObject& parent, float screenX, const Data& row) {
   object.SetLocalEuler(stage::FACING - Vec3(0, 0, row["turn"].AsFloat()));
   object.SetLocalScale(object.LocalScale() * row["scale"].AsFloat(1));
 
-  const MaterialPtr& material = row.Has("paint") ? leaf.Kit.Painted(row["paint"].AsString())
-                                : row["weathered"].AsBool() ? leaf.Weathered
-                                                            : leaf.Kit.Flat();
+  const MaterialPtr& material =
+      row.Has("paint") ? leaf.Kit.Painted(row["paint"].AsString()) : leaf.Kit.Flat();
   auto& renderer = object.Add<SpriteRenderer>(sprite, material, ReadOrder(row["order"].AsString()));
   renderer.FlipX = row["flip"].AsBool();
   if (row.Has("sway")) leaf.Kit.MakeSway(renderer, SWAYS.at(row["sway"].AsString()));
@@ -124,8 +123,6 @@ void AddNightLights(Leaf& leaf) {
 }  // namespace
 
 void BuildScenery(Leaf& leaf) {
-  leaf.Weathered = Material::Create("Sprite");
-  leaf.Kit.FollowNight(leaf.Weathered);
   const Data& table = Assets::GetData("scenery");
   for (const Data& row : table["waterfall"]) AddProp(leaf, leaf.LeftGroup, stage::WATERFALL_X, row);
   for (const Data& row : table["weather"]) AddProp(leaf, leaf.RightGroup, stage::WEATHER_X, row);

@@ -155,12 +155,7 @@ void BuildWeather(Leaf& leaf) {
   RainStorm& rain = AddRain(leaf, weather);
   Snow& snow = AddSnow(leaf, weather);
   Clouds& clouds = AddClouds(leaf, weather);
-  // Towards the grey of each sky at the horizon, so that the land lies under it.
-  weather.Add<WeatherSystem>(rain, snow, clouds, AddStars(leaf, weather),
-                             WeatherSystem::Shade{.land = leaf.Weathered,
-                                                  .cloudy = Rgb(0xe8eeee),
-                                                  .raining = Rgb(0xa4b2b8),
-                                                  .snowing = Rgb(0xf0f2f8)});
+  weather.Add<WeatherSystem>(rain, snow, clouds, AddStars(leaf, weather));
 }
 
 }  // namespace perch
