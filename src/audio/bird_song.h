@@ -71,8 +71,9 @@ private:
   Routine SingNotes(std::vector<BirdTune::Note> notes, std::set<size_t> lineBreaks,
                     std::function<void()> onLineBreak, Promise<> sung);
   void SingSpecificNote(std::string_view note, bool instant);
-  void FadeOutSound(float duration);
-  Routine Fade(float duration);
+  // Down to silence, from a gain of `fromGain`.
+  void FadeOutSound(float duration, float fromGain = 1);
+  Routine Fade(float duration, float fromGain);
 
   void MovePitch(std::string_view note, bool poetry, float seconds, bool instant);
   void StopSound();

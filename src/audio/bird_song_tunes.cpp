@@ -7,6 +7,10 @@ namespace {
 
 // The silence that parts one note from the next.
 constexpr float TONGUE = 0.01f;
+// What a fade ends on: the mixer's silence.
+constexpr float SILENT_GAIN = 0.0001f;
+
+float Gain(float decibels) { return std::max(std::pow(10.0f, decibels / 20), SILENT_GAIN); }
 
 }  // namespace
 
@@ -75,8 +79,10 @@ Routine BirdSong::SingNotes(std::vector<BirdTune::Note> notes, std::set<size_t> 
     co_await Seconds(TONGUE);
     if (lineBreaks.contains(next) && onLineBreak) onLineBreak();
   }
-  // A fade begins at full voice, which after a closing rest would sound the last note again.
-  if (!notes.empty() && !notes.back().IsRest()) FadeOutSound(1);
+  // After a closing rest the voice has faded already: the last fade goes on from where it is, or it
+  // would sound the last note again.
+  const bool endsOnRest = !notes.empty() && notes.back().IsRest();
+  FadeOutSound(1, endsOnRest ? Gain(GameMixer::Current().GetFloat("BirdVibratoVolume")) : 1);
   CloseBeak(1);
   sung.Resolve();
 }
@@ -87,15 +93,15 @@ void BirdSong::SingSpecificNote(std::string_view note, bool instant) {
   MusicNoteEffectIfDue();
 }
 
-void BirdSong::FadeOutSound(float duration) {
+void BirdSong::FadeOutSound(float duration, float fromGain) {
   _fadeRoutine.Stop();
-  _fadeRoutine = Fade(duration);
+  _fadeRoutine = Fade(duration, fromGain);
 }
 
-Routine BirdSong::Fade(float duration) {
+Routine BirdSong::Fade(float duration, float fromGain) {
   for (float time = 0; time <= duration; co_await NextFrame()) {
     time += Time::Delta();
-    const float gain = std::lerp(1.0f, 0.0001f, std::min(time / duration, 1.0f));
+    const float gain = std::lerp(fromGain, SILENT_GAIN, std::min(time / duration, 1.0f));
     GameMixer::Current().SetFloat("BirdVibratoVolume", 20 * std::log10(gain));
   }
 }

@@ -33,8 +33,9 @@ void GenericMusicPlayer::PlaySoundPitchShifted(const AudioClip* clip, float volu
 }
 
 void GenericMusicPlayer::StopSound(const AudioClip* clip, float fadeOut) {
+  if (!clip) return;
   for (const auto& [source, freeAt] : _sources) {
-    if (source->IsPlaying() && source->Clip() == clip) source->FadeOutAndStop(fadeOut);
+    if (source->IsPlaying() && source->Clip()->Name == clip->Name) source->FadeOutAndStop(fadeOut);
   }
 }
 

@@ -21,7 +21,7 @@ public:
   void PlaySoundPitchShifted(const AudioClip* clip, float volume, float pitchShift);
   // The index is clamped to the list.
   void PlayClipAtIndex(int index, float volume = 1) { PlaySound(ClipAt(_clips, index), volume); }
-  // Fades out and stops the clip wherever it is playing in this pool.
+  // Fades out and stops every clip of that name wherever it is playing in this pool.
   void StopSound(const AudioClip* clip, float fadeOut);
 
   static const AudioClip* GetRandomClip(const AudioClips& clips);

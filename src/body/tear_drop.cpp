@@ -10,7 +10,7 @@ void TearDrop::Awake() {
 }
 
 void TearDrop::LateUpdate() {
-  if (_followingEye && _eye) Object().Parent()->SetPosition(_eye->Position());
+  if (_followingEye && _eye) Object().Parent()->SetPosition(_eye->Position() + _tearsOffset);
 }
 
 void TearDrop::OnMoment(const std::string& name) {

@@ -10,7 +10,9 @@ namespace perch {
 // on its object moves it, and tells it of each moment by name; its parent follows the eye.
 class TearDrop : public GenericMusicPlayer {
 public:
-  TearDrop() : GenericMusicPlayer(Bus::Effects, {}, 4) {}
+  // Where the tear wells up, from the eye.
+  explicit TearDrop(Vec3 tearsOffset = Vec3(0))
+      : GenericMusicPlayer(Bus::Effects, {}, 4), _tearsOffset(tearsOffset) {}
 
   void Init(SceneObject& eye) { _eye = eye; }
 
@@ -23,6 +25,7 @@ protected:
 private:
   void OnMoment(const std::string& name);
 
+  Vec3 _tearsOffset;
   Ref<SceneObject> _eye;
   bool _followingEye = true;
 };

@@ -27,10 +27,18 @@ void LilipadSimple::Init(const AudioClip* clip, WaterRipples& ripples) {
 
 void LilipadSimple::ToggleEnabled(bool enabled) {
   _answersTaps = enabled;
-  // A fade that is under way runs on: cut short, it would leave a pad that is off still sounding.
-  if (enabled) return;
-  _audioSource->FadeOutAndStop(FADE_TIME);
-  _playing = false;
+  if (!enabled) {
+    _audioSource->FadeOutAndStop(FADE_TIME);
+    _playing = false;
+    return;
+  }
+  // A fade that is under way ends where it was going: cut short, it would leave a pad that is off
+  // still sounding, or one that is on too quiet.
+  tween::Kill(*_audioSource);
+  if (!_playing) return _audioSource->Stop();
+  _audioSource->Volume = 1;
+  // A pad opened while the pond was out of sight could not start its loop then.
+  if (!_audioSource->IsPlaying()) _audioSource->PlayInStep();
 }
 
 void LilipadSimple::StopPlaying() {
@@ -40,8 +48,7 @@ void LilipadSimple::StopPlaying() {
 
 void LilipadSimple::Open() {
   Fold(false, FOLD_TIME);
-  // The player may have left the pond while the dot that opens this pad was in the air.
-  if (!_answersTaps) return;
+  // Should the player have left the pond while the dot was in the air, it plays for their return.
   _playing = true;
   HandleSound();
 }

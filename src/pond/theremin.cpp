@@ -33,10 +33,12 @@ void Theremin::Awake() {
 void Theremin::Init(const BirdMemory& memory) {
   _initialised = true;
   _endGame = MemorySaveLoad::BirdIsDead();
-  // The mixer outlives the scene, and keeps whatever an earlier one left in it.
+  // The mixer outlives the scene, and keeps whatever an earlier one left in it: a first touch in
+  // the lowest step would sound the last visit's note.
   Release();
   SetNoToneVolume(SILENCE);
-  const bool stepped = _settings.steppedPitch && !_endGame;
+  _lastStep = 0;
+  const bool stepped = _settings.steppedPitch && !_endGame && !_settings.pitchSteps.empty();
   GameMixer::Current().SetFloat(PITCH, stepped ? _settings.pitchSteps[_lastStep] : 1);
   _endGame ? _noToneSource->Play() : ForceAgeUpdate(memory.AgeStage() - 1);
 }

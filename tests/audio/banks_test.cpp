@@ -77,6 +77,17 @@ TEST_F(Banks, AFullPoolDropsSoundsUntilAClipsLengthOfGameTimeHasPassed) {
   EXPECT_EQ(app.Get<AudioSystem>().Playing()[0]->Pitch, 1);
 }
 
+TEST_F(Banks, AStopFindsEveryClipOfThatName) {
+  auto& player = Add<GenericMusicPlayer>();
+  const AudioClip twin = *Sound("egg/reset_music");
+  player.PlaySound(Sound("egg/reset_music"));
+  player.PlaySound(&twin);
+  player.PlaySound(Sound("egg/reset_climax"));
+  player.StopSound(&twin, 0.5f);
+  app.RunFor(0.6f);
+  EXPECT_THAT(Playing("egg/"), ElementsAre("reset_climax"));
+}
+
 TEST_F(Banks, AnEmptyListOrAMissingClipPlaysNothing) {
   auto& player = Add<GenericMusicPlayer>(Bus::Effects, Sounds("no/such"));
   player.PlaySound(player.GetRandomClip());

@@ -101,6 +101,33 @@ TEST_F(Song, EachTuneIsSungAsWrittenAndInTime) {
   }
 }
 
+TEST_F(Song, ATuneFadesOutOverASecondAndAClosingRestSoundsNoNoteAgain) {
+  AudioRecorder& recorder = AudioRecorder::Install();
+  for (const bool endsOnRest : {false, true}) {
+    BirdTune tune;
+    tune.Lines[0] = {{"C2", 1}};
+    if (endsOnRest) tune.Lines[3] = {{"Gap", 1}};
+    auto& song = Add<BirdSong>(BirdSong::Settings{.tunes = {tune}});
+    float length = 0;
+    const auto sung = song.SingATune(0, length, {});
+    while (sung.Pending()) app.Step();
+    recorder.Take();
+    app.RunFor(0.5f);
+    const float halfway = RmsDb(LeftChannel(recorder.Take()));
+    app.RunFor(0.55f);
+    EXPECT_TRUE(Silent()) << endsOnRest;
+    if (endsOnRest) {
+      EXPECT_LT(halfway, -70);
+    } else {
+      EXPECT_GT(halfway, -40);
+      EXPECT_LT(RmsDb(LeftChannel(recorder.Take())), halfway - 5);
+    }
+    song.StopSinging(false);
+    song.Object().Destroy();
+    app.Step();
+  }
+}
+
 TEST_F(Song, AnEmptyLineBreaksOnceAndAStoppedTuneNeverResolves) {
   BirdTune tune;
   tune.Lines = {{{{"C2", 1}}, {}, {{"H9", 1}}, {{"E2", 1}}}};

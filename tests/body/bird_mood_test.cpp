@@ -68,6 +68,20 @@ TEST_F(BirdMoods, OneTearKeepsFallingForAsLongAsItIsSad) {
   EXPECT_TRUE(FindAll<TearDrop>().empty());
 }
 
+TEST_F(BirdMoods, ATearWellsUpAtItsPlaceBesideTheEye) {
+  Hatch();
+  SceneObject& tear = scene.AddChild("Tear");
+  SceneObject& drop = tear.AddChild("Drop");
+  drop.Add<Animator>(std::vector<Animator::Layer>{});
+  const Vec3 offset{0, -0.04f, 0.02f};
+  drop.Add<TearDrop>(offset).Init(Bone("head"));
+  for (const float x : {0.f, 0.3f}) {
+    bird.Body->SetPosition(bird.Body->Position() + Vec3(x, 0, 0));
+    game.Step();
+    EXPECT_LT(glm::distance(tear.Position(), Bone("head").Position() + offset), 1e-5f) << x;
+  }
+}
+
 TEST_F(BirdMoods, HeldEyesOutlastABlinkAndShyOnesRefuseToOpen) {
   Hatch();
   CharacterBlink& eyes = *bird.Eyes;

@@ -95,11 +95,12 @@ TEST(PondSeed, AShortBreathCarriesOnTheNoteAndALongOneStartsAfresh) {
   hold(0.4f, 0);
   EXPECT_FALSE(instrument.WaitingForUnlock());
 
-  // The pad opens behind the player's back, and is silent when they return.
+  // The pad opens behind the player's back, and plays for their return.
   pond.player.GoTo(ScreenPosition::Default);
   pond.player.GoTo(ScreenPosition::Left);
   EXPECT_EQ(pond.Count(&LilipadSimple::IsOpen), 1);
-  EXPECT_EQ(pond.Count(&LilipadSimple::On), 0);
+  EXPECT_EQ(pond.Count(&LilipadSimple::On), 1);
+  EXPECT_THAT(pond.Playing("pad/"), SizeIs(1));
   EXPECT_TRUE(instrument.WaitingForUnlock());
 }
 

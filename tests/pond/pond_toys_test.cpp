@@ -79,6 +79,25 @@ TEST(PondToys, PadsThatArriveAfterThePlayerStillAnswer) {
   EXPECT_TRUE(pad.On());
 }
 
+TEST(PondToys, APadThatWasFadingWhenThePlayerCameBackEndsWhereItWasGoing) {
+  PondVisit pond(5, Taken);
+  auto& toys = *Find<WaterfallAudioCore>();
+  const auto loop = [&](int pad) -> const AudioSource& {
+    return *pond.pads[pad]->Object().Get<AudioSource>();
+  };
+  pond.hands.Tap(pond.On(*pond.pads[0]));
+  toys.ToggleEnabled(false);
+  pond.pads[1]->Open();
+  pond.hands.Wait(0.3f);
+  toys.ToggleEnabled(true);
+  pond.hands.Wait(0.1f);
+  EXPECT_FALSE(pond.pads[0]->On());
+  EXPECT_FALSE(loop(0).IsPlaying());
+  EXPECT_TRUE(pond.pads[1]->On());
+  EXPECT_TRUE(loop(1).IsPlaying());
+  EXPECT_EQ(loop(1).Volume, 1);
+}
+
 TEST(PondToys, ADotPlaysDownItsGroupOfNotesAndDiesAway) {
   PondVisit pond(5, Taken);
   pond.hands.Tap(WATER);
@@ -132,6 +151,12 @@ TEST(PondToys, TheWaterfallFollowsOneFinger) {
   pond.hands.Lift(1);
   EXPECT_EQ(pond.Level("WaterfallCleanVolume"), SILENCE);
   EXPECT_EQ(pond.Level("WaterfallVibratoVolume"), SILENCE);
+
+  // The mixer keeps the last note played; the next visit's first touch at the foot is not it.
+  Find<Theremin>()->Init(*BirdCore::Get().Memory);
+  pond.hands.Press(pond.OnFalls(0.5f, 0.01f));
+  pond.hands.Wait(0.2f);
+  EXPECT_FLOAT_EQ(pond.Level("WaterfallPitch"), steps.front());
 }
 
 TEST(PondToys, AfterTheDeathThereIsOnlyWaterAndItFadesWhenLetGo) {
@@ -171,17 +196,24 @@ TEST(PondToys, ASmallPadSpinsOnTheWayItWasThrown) {
   }
 }
 
-TEST(PondToys, NothingIsPlayedThroughTheInterface) {
-  PondVisit pond(5, Taken);
-  SceneObject& canvas = ui::AddCanvas(World::Current().Persistent(), "Cover", {}).Object();
-  ui::AddButton(canvas, "Everywhere", {.anchors = ui::FILL});
-  pond.hands.Step();
-  pond.hands.Press(pond.On(*pond.pads[0]));
-  pond.hands.Press(WATER, 1);
-  pond.hands.Press(pond.OnFalls(0.5f, 0.5f), 2);
-  EXPECT_EQ(pond.Count(&LilipadSimple::On), 0);
-  EXPECT_FALSE(Find<BouncingMusicDot>());
-  EXPECT_FALSE(Find<Theremin>()->OnWaterfall);
+TEST(PondToys, NothingIsPlayedThroughAButtonOrAMenusShade) {
+  for (const bool button : {true, false}) {
+    PondVisit pond(5, Taken);
+    SceneObject& canvas = ui::AddCanvas(World::Current().Persistent(), "Cover", {}).Object();
+    if (button) {
+      ui::AddButton(canvas, "Everywhere", {.anchors = ui::FILL});
+    } else {
+      ui::AddImage(canvas, "Shade", {.anchors = ui::FILL}, {}, Rgb(0, 0.5f)).BlocksPointer = true;
+    }
+    pond.hands.Step();
+    pond.hands.Press(pond.On(*pond.pads[0]));
+    pond.hands.Press(WATER, 1);
+    pond.hands.Press(pond.OnFalls(0.5f, 0.5f), 2);
+    EXPECT_EQ(pond.Count(&LilipadSimple::On), 0) << button;
+    EXPECT_FALSE(Find<BouncingMusicDot>()) << button;
+    EXPECT_FALSE(Find<Theremin>()->OnWaterfall) << button;
+    canvas.Destroy();
+  }
 }
 
 TEST(PondToys, TheMixHasHeadroomWithEveryToyGoingAndTheBirdSinging) {
