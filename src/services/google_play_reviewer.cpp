@@ -5,7 +5,7 @@
 
 namespace perch {
 
-Routine GooglePlayReviewer::RequestReview() {
+Routine GooglePlayReviewer::RequestGooglePlayReview() {
   auto& store = App::Current().Get<StoreReview>();
   if (const ReviewError error = co_await store.RequestReviewFlow(); error != ReviewError::NoError) {
     co_return Log::Warning("Error requesting Google Play review: {}", ToString(error));

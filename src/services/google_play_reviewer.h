@@ -7,7 +7,10 @@ namespace perch {
 // Asks the store to invite a review. A failure is only logged, and nothing tries again.
 class GooglePlayReviewer : public Component {
 public:
-  Routine RequestReview();
+  void RequestReview() { RequestGooglePlayReview(); }
+
+private:
+  Routine RequestGooglePlayReview();
 };
 
 }  // namespace perch

@@ -11,6 +11,7 @@
 #include "dialogue/dialogue_runner.h"
 #include "engine/platform/files.h"
 #include "engine/platform/manual_clock.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -213,6 +214,11 @@ TEST(Gallery, TheArtistsYearsRunFromTheFirstVisit) {
   Clock::Manual().Set({2025, 1, 2, 10});
   room.Visit();
   EXPECT_EQ(room.Shown("Artist Name"), "Robin, 2024 - 2025");
+
+  // Without a name the years stand alone, with no comma before them.
+  Prefs::DeleteKey("name");
+  room.Visit();
+  EXPECT_EQ(room.Shown("Artist Name"), "2024 - 2025");
 }
 
 }  // namespace

@@ -127,12 +127,13 @@ void DrawingManager::BuildSwatches() {
 
 void DrawingManager::ButtonClicked(Color colour, int index) {
   Select(colour, index);
+  // A new palette keeps the brush's sound until a colour of it is chosen.
+  _parts.Audio->SetColour(index);
   PlaySound(ClipAt(_dayTime ? _clips : _settings.nightClips, index));
 }
 
 void DrawingManager::Select(Color colour, int index) {
   _parts.Controller->LineConfig->Color.SetColor(colour);
-  _parts.Audio->SetColour(index);
   for (int i = 0; const Ref<UiRect>& swatch : _colourPaletteTransforms) {
     tween::Kill(*swatch);
     tween::To(

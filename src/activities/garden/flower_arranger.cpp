@@ -46,7 +46,8 @@ std::optional<SeedHoleData> FlowerArranger::Plant(PlantedShrub shrub, int birdAg
 
   const int age = _settings.debugAge.value_or(birdAge - shrub.Birthday);
   const Stage stage = StageAt(*shrub.Seed, age);
-  if (!shrub.Shrub) {
+  const bool grownHere = !shrub.Shrub;
+  if (grownHere) {
     shrub.Shrub = Object().Instantiate(shrub.SeedId, stage.Build);
     const float size = _settings.hillScaleOffsets.at(hole->Hill) * hole->ScaleOffset;
     shrub.Shrub->SetLocalScale(age == MID_AGE ? Vec3(shrub.Seed->MidPlantScale)
@@ -61,11 +62,14 @@ std::optional<SeedHoleData> FlowerArranger::Plant(PlantedShrub shrub, int birdAg
   if (age > MID_AGE && shrub.SeedId == "GardenMonstera" && shrub.Hole == "sh3") {
     plant.SetPosition({-0.66f, -1.81f, -7.44f}).SetLocalScale(59.75579f);
   }
-  _gardener.OrientPlant(plant, *hole);
+  _gardener.OrientPlant(plant, grownHere);
   DressPlant(plant, _settings.material, _settings.sortingOrder);
 
   if (auto* soil = plant.GetInChildren<SoilClump>()) soil->Object().Destroy();
-  if (auto* handle = plant.Get<Collider>()) handle->SetEnabled(false);
+  // A young shrub keeps its handle only where a leaf hangs on it.
+  if (age <= MID_AGE && !plant.Get<TapSway>()) {
+    if (auto* handle = plant.Get<Collider>()) handle->SetEnabled(false);
+  }
   for (TapSway* leaf : plant.GetAllInChildren<TapSway>()) {
     _leavesTapper.AddLeaf(*leaf);
     leaf->SetStartRotation();

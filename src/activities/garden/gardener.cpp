@@ -36,11 +36,16 @@ constexpr float DIM_DISC = 0.3f;
 }  // namespace
 
 void Gardener::Init() {
+  TakeCamera();
+  _parts.DoneLabel.Init(false, false);
+  _parts.DoneLabel.SetFont(LocalisationManager::GetFonts(BirdCore::Language()).RegularFont);
+}
+
+// Plants that are grown before the visit begins are stood on their hills with these too.
+void Gardener::TakeCamera() {
   _camera = BirdCore::Get().GetCameraCore().GetCamera();
   const CustomLayoutConfig& layout = CustomLayoutConfig::Get();
   _hillZDepths = layout.ForCurrentPlatform(layout.GardenLayouts)->zDepths;
-  _parts.DoneLabel.Init(false, false);
-  _parts.DoneLabel.SetFont(LocalisationManager::GetFonts(BirdCore::Language()).RegularFont);
 }
 
 Promise<PlantedShrub> Gardener::NextSeedSequence() {
@@ -101,12 +106,14 @@ void Gardener::StopBeckoning() {
 
 // Until it is planted the shrub is one thing to the finger, and afterwards each leaf is its own.
 void Gardener::SetLeavesPaused(bool paused) {
-  for (TapSway* leaf : _activeShrub->GetAllInChildren<TapSway>()) {
+  SceneObject& shrub = *_activeShrub;
+  for (TapSway* leaf : shrub.GetAllInChildren<TapSway>()) {
     leaf->Paused = paused;
-    leaf->GetCollider()->SetEnabled(!paused);
+    if (&leaf->Object() != &shrub) leaf->GetCollider()->SetEnabled(!paused);
   }
-  _activeShrub->Get<Collider>()->SetEnabled(paused);
-  _activeShrub->Get<PlantMusic>()->Paused = paused;
+  // The shrub's own collider is what the finger picks it up by; later it serves only a leaf there.
+  if (paused || !shrub.Get<TapSway>()) shrub.Get<Collider>()->SetEnabled(paused);
+  shrub.Get<PlantMusic>()->Paused = paused;
 }
 
 void Gardener::FadeAllSeedHoles(bool fadeIn) {

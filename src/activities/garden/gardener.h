@@ -76,8 +76,14 @@ public:
 
   // Null, with a warning, when there is none.
   SeedHole* GetSeedHole(std::string_view id);
-  // Stands a plant on the slope of its hole's hill.
-  void OrientPlant(SceneObject& plant, const SeedHole& hole) const;
+  // Stands a plant on the slope of the hill under it. A plant that was just grown from its
+  // template faces the other way from one that was carried there, so its angle is flipped.
+  void OrientPlant(SceneObject& plant, bool flip);
+  // The nearest point of the hill that a carried shrub follows, and the ground's normal there. The
+  // position is on the screen, or else in the world.
+  Vec3 GetClosestPointOnHill(Vec3 position, bool inWorld, Vec2& normal);
+  // The turn about z, in degrees, that stands a plant along the normal, as seen from its own side.
+  static float GetRotation(Vec2 normal, const SceneObject& plant);
 
   const std::vector<SeedHole>& Holes() const { return _parts.Holes; }
   // The shrub that a finger may pick up, or null.
@@ -90,7 +96,7 @@ private:
   void StopBeckoning();
   Routine PickUp();
   void Follow(const Touch& touch);
-  void ChooseHill(Vec2 finger);
+  void TakeCamera();
   Vec3 FingerAtHill(Vec2 finger, int hill) const;
   void ShrubReleased();
   Routine Drop(SeedHole* hole);

@@ -13,18 +13,21 @@
 #include "engine/ui/canvas.h"
 
 namespace perch {
-namespace {
 
-// A plant faces the camera, and stands along the normal of the ground.
-Quat StandingOn(const PlantPlacer& hill, Vec3 position) {
-  const Vec2 normal = hill.GetRotationAtPoint(position);
-  return Euler({0, 180, std::atan2(normal.x, normal.y) * RAD_TO_DEG});
+void Gardener::OrientPlant(SceneObject& plant, bool flip) {
+  Vec2 normal;
+  GetClosestPointOnHill(plant.Position(), true, normal);
+  const float angle = GetRotation(normal, plant);
+  plant.SetEulerAngles({0, 180, flip ? -angle : angle});
 }
 
-}  // namespace
-
-void Gardener::OrientPlant(SceneObject& plant, const SeedHole& hole) const {
-  plant.SetRotation(StandingOn(*_parts.Hills[hole.Hill], plant.Position()));
+// A plant faces the camera. Its up is the normal, and the angle is measured about its forward,
+// which depends on which way it faces now.
+float Gardener::GetRotation(Vec2 normal, const SceneObject& plant) {
+  const Vec3 up(normal, 0);
+  const Vec3 forward = glm::cross(up, plant.Right());
+  if (glm::length(forward) < 1e-6f) return 0;
+  return -ToEuler(LookRotation(forward, up)).z;
 }
 
 void Gardener::Update() {
@@ -37,8 +40,7 @@ void Gardener::Update() {
       _trowelFinger = touch.FingerId;
       PickUp();
     } else if (_shrubState == ShrubState::InTheHand) {
-      // A shrub that was left hanging goes to whichever finger comes next.
-      if (began && !Input::FindTouch(_trowelFinger)) _trowelFinger = touch.FingerId;
+      // A shrub that was left hanging is carried on by the next touch of its own finger.
       if (touch.FingerId != _trowelFinger) continue;
       touch.Phase == TouchPhase::Ended ? ShrubReleased() : Follow(touch);
     }
@@ -61,29 +63,38 @@ Routine Gardener::PickUp() {
 }
 
 void Gardener::Follow(const Touch& touch) {
-  ChooseHill(touch.Position);
-  const PlantPlacer& hill = *_parts.Hills[_lastAttachedHill];
-  const Vec3 ground = hill.GetClosestPoint(FingerAtHill(touch.Position, _lastAttachedHill));
+  Vec2 normal;
+  const Vec3 ground = GetClosestPointOnHill(Vec3(touch.Position, 0), false, normal);
   _targetShrubPosition = ground + _activeSeed->ShrubBabyOffset;
 
   SceneObject& shrub = *_activeShrub;
   const float share = _settings.lerpSpeed * Time::Delta();
   const Vec3 carried = _targetShrubPosition + Vec3(0, _settings.trowelUpHeight, 0);
   shrub.SetPosition(Lerp(shrub.Position(), carried, share));
-  shrub.SetRotation(Slerp(shrub.Rotation(), StandingOn(hill, ground), share));
+  const Quat standing = Euler({0, 180, GetRotation(normal, shrub)});
+  shrub.SetRotation(Slerp(shrub.Rotation(), standing, share));
 }
 
-// The hills lie at different depths, so their nearness to the finger is compared on the screen.
-void Gardener::ChooseHill(Vec2 finger) {
+// The hills lie at different depths, so their nearness is compared on the screen, in interface
+// units, where the player sees it. Measured in each hill's own plane, a far hill would look nearer
+// than it is, and would take the shrub from holes of the near one.
+Vec3 Gardener::GetClosestPointOnHill(Vec3 position, bool inWorld, Vec2& normal) {
+  if (!_camera) TakeCamera();
+  const Vec2 onScreen = inWorld ? _camera->WorldToScreenPoint(position) : Vec2(position);
   const float unitsPerPixel = Canvas::SizeFor(Screen::Size()).x / Screen::Size().x;
+  const int hills = static_cast<int>(std::min(_hillZDepths.size(), _parts.Hills.size()));
+  std::vector<Vec3> nearest;
   std::vector<float> distances;
-  for (int hill = 0; hill < std::ssize(_parts.Hills); ++hill) {
-    const Vec3 nearest = _parts.Hills[hill]->GetClosestPoint(FingerAtHill(finger, hill));
-    const Vec2 onScreen = _camera->WorldToScreenPoint(nearest);
-    distances.push_back(glm::distance(onScreen, finger) * unitsPerPixel);
+  for (int hill = 0; hill < hills; ++hill) {
+    nearest.push_back(_parts.Hills[hill]->GetClosestPoint(FingerAtHill(onScreen, hill)));
+    const Vec2 seen = _camera->WorldToScreenPoint(nearest.back());
+    distances.push_back(glm::distance(seen, onScreen) * unitsPerPixel);
   }
-  if (_lastAttachedHill >= 0 && distances[_lastAttachedHill] < MIN_DETACH_DISTANCE) return;
-  _lastAttachedHill = static_cast<int>(std::ranges::min_element(distances) - distances.begin());
+  if (_lastAttachedHill < 0 || distances[_lastAttachedHill] >= MIN_DETACH_DISTANCE) {
+    _lastAttachedHill = static_cast<int>(std::ranges::min_element(distances) - distances.begin());
+  }
+  normal = _parts.Hills[_lastAttachedHill]->GetRotationAtPoint(nearest[_lastAttachedHill]);
+  return nearest[_lastAttachedHill];
 }
 
 Vec3 Gardener::FingerAtHill(Vec2 finger, int hill) const {

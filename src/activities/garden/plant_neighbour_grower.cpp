@@ -3,13 +3,23 @@
 namespace perch {
 namespace {
 
-// It needs all its neighbours. The last of them that is under five days old sets its stage.
+// It needs all its neighbours, each planted once. The last of them that is under five days old
+// sets its stage.
 PlantState StateOf(const PlantData& plant, const std::vector<SeedHoleData>& holes, int birdAge) {
-  PlantState state = PlantState::Big;
+  std::vector<size_t> matches;
   for (const std::string& neighbour : plant.Neighbours) {
-    const auto hole = std::ranges::find(holes, neighbour, &SeedHoleData::HoleId);
-    if (hole == holes.end()) return PlantState::Baby;
-    const int days = birdAge - hole->Plant.Birthday;
+    for (size_t i = 0; i < holes.size(); ++i) {
+      if (holes[i].HoleId == neighbour) matches.push_back(i);
+    }
+  }
+  if (matches.size() != plant.Neighbours.size()) return PlantState::Baby;
+
+  PlantState state = PlantState::Big;
+  for (const size_t i : matches) {
+    const PlantedShrub& shrub = holes[i].Plant;
+    Log::Info("Checking match on plant {} with {}. Born {} on {}",
+              plant.TeenPlant ? plant.TeenPlant->Name : "", i, shrub.Birthday, shrub.SeedId);
+    const int days = birdAge - shrub.Birthday;
     if (days < 5) state = days <= 2 ? PlantState::Baby : PlantState::Teen;
   }
   return state;

@@ -43,14 +43,15 @@ Promise<> PoetrySceneRecital::MoveCamera(bool toRecitalView) {
 
 void PoetrySceneRecital::SetPoetrySparkleLoop(bool on) {
   AudioSource& loop = *_settings.poetrySparkleLoop;
-  if (!on) {
-    loop.FadeOutAndStop(SPARKLE_FADE_SECONDS).SetId(SPARKLE_ID);
-    return;
-  }
+  if (!on) return FadeOutLoopingSound(loop, SPARKLE_FADE_SECONDS);
   // The last recital's sparkle may still be dying away.
   tween::KillId(SPARKLE_ID);
   loop.Volume = 1;
   loop.Play();
+}
+
+void PoetrySceneRecital::FadeOutLoopingSound(AudioSource& source, float seconds) {
+  source.FadeOutAndStop(seconds).SetId(SPARKLE_ID);
 }
 
 }  // namespace perch

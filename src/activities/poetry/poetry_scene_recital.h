@@ -35,6 +35,7 @@ public:
 private:
   Promise<> MoveCamera(bool toRecitalView);
   void SetPoetrySparkleLoop(bool on);
+  static void FadeOutLoopingSound(AudioSource& source, float seconds);
 
   Settings _settings;
 };

@@ -123,7 +123,8 @@ bool Input::Apply(const Report& report) {
     if (report.Phase == TouchPhase::Began) {
       int id = 0;
       while (FindTouch(id)) ++id;
-      _touches.push_back({.FingerId = id, .Position = report.Position});
+      _touches.push_back(
+          {.FingerId = id, .Position = report.Position, .Mouse = report.Pointer == MOUSE});
       _pointers.push_back(report.Pointer);
     }
   } else {

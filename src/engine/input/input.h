@@ -18,6 +18,8 @@ struct Touch {
   Vec2 Position;     // In screen pixels, from the bottom left.
   Vec2 DeltaPosition;
   TouchPhase Phase = TouchPhase::Began;
+  // Whether it is the mouse, for what should answer a click differently from a tap.
+  bool Mouse = false;
 
   bool Lifted() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
@@ -65,7 +67,9 @@ public:
   static std::optional<Vec3> RotationRate();
 
   // The window reports through these, and so do tests and the playtest. `pointer` is any number
-  // that tells one finger from another. Each takes effect in a following step.
+  // that tells one finger from another, and MOUSE is the mouse. Each takes effect in a following
+  // step.
+  static constexpr int64_t MOUSE = -1;
   static void Press(int64_t pointer, Vec2 position);
   static void Move(int64_t pointer, Vec2 position);
   static void Release(int64_t pointer, Vec2 position);

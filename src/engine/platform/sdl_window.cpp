@@ -12,8 +12,6 @@
 namespace perch {
 namespace {
 
-constexpr int64_t MOUSE = -1;
-
 std::optional<Key> ToKey(SDL_Keycode code) {
   static constexpr std::pair<SDL_Keycode, Key> NAMED[] = {{SDLK_ESCAPE, Key::Escape},
                                                           {SDLK_AC_BACK, Key::Escape},
@@ -189,13 +187,14 @@ private:
       case SDL_FINGERDOWN: return Press(event.tfinger.fingerId, finger());
       case SDL_FINGERMOTION: return Input::Move(event.tfinger.fingerId, finger());
       case SDL_FINGERUP: return Input::Release(event.tfinger.fingerId, finger());
-      case SDL_MOUSEMOTION: return Input::Move(MOUSE, mouse(event.motion));
+      case SDL_MOUSEMOTION: return Input::Move(Input::MOUSE, mouse(event.motion));
       case SDL_MOUSEWHEEL: return Input::Scroll(event.wheel.preciseY);
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) Press(MOUSE, mouse(event.button));
+        if (event.button.button == SDL_BUTTON_LEFT) Press(Input::MOUSE, mouse(event.button));
         return;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) Input::Release(MOUSE, mouse(event.button));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          Input::Release(Input::MOUSE, mouse(event.button));
         return;
 
       case SDL_KEYDOWN:

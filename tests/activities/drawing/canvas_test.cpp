@@ -37,6 +37,36 @@ TEST_F(PaintCanvas, InkShowsInTheFrameOfItsTouchAndATapLeavesADot) {
   EXPECT_LT(Wax(Picture(), {150, 130}), CLEAN);
 }
 
+TEST_F(PaintCanvas, TheMouseDrawsLineZeroAndOnlyItsTrembleIsStill) {
+  Owner listener;
+  std::vector<std::pair<int, bool>> marking;
+  controller.EventLineStarted.Subscribe(listener, [&](int id) { marking.push_back({id, true}); });
+  controller.EventLineStopped.Subscribe(listener, [&](int id) { marking.push_back({id, false}); });
+  const auto moveBy = [&](int64_t pointer, Vec2& at, Vec2 by) {
+    Input::Move(pointer, at += by);
+    app.Step();
+    return marking.back();
+  };
+
+  Vec2 mouse{100, 200};
+  Input::Press(Input::MOUSE, mouse);
+  app.Step();
+  EXPECT_TRUE(controller.HasLine(ScreenCameraController::MOUSE_LINE));
+  EXPECT_EQ(moveBy(Input::MOUSE, mouse, {0.004f, 0}), std::pair(0, false));
+  EXPECT_EQ(moveBy(Input::MOUSE, mouse, {30, 0}), std::pair(0, true));
+  Input::Release(Input::MOUSE, mouse);
+  app.Step();
+  EXPECT_EQ(marking.back(), std::pair(0, false));
+
+  Vec2 finger{100, 100};
+  Input::Press(5, finger);
+  app.Step();
+  EXPECT_EQ(moveBy(5, finger, {0.004f, 0}), std::pair(0, true));
+  Input::Release(5, finger);
+  app.Step();
+  EXPECT_EQ(marking.back(), std::pair(0, false));
+}
+
 TEST_F(PaintCanvas, AFastStrokeIsACurveWithNoGapsEvenWhenReportsAreSparse) {
   const Vec2 a{50, 50}, b{50, 300}, c{250, 300}, d{250, 50};
   Stroke({a, b, b, b, c, c, d});

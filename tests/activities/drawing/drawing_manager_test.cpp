@@ -4,9 +4,11 @@
 
 #include "activities/drawing/pigmora/canvas_controller.h"
 #include "activities/drawing/pigmora/screen_camera_controller.h"
+#include "audio/drawing_audio.h"
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
 #include "dialogue/command_processor.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -77,6 +79,29 @@ TEST_F(DrawingActivity, TouchingASwatchEndsEveryLineAndItsSound) {
   game.Step();
   EXPECT_FALSE(marking);
   EXPECT_TRUE(controller->LiveContexts().empty());
+}
+
+TEST_F(DrawingActivity, TheBrushKeepsTheSoundOfTheLastSwatchPressed) {
+  const AudioSource& brush = *Find<DrawingAudio>()->Object().Get<AudioSource>();
+  const auto pitchOfAStroke = [&] {
+    Input::Press(7, {200, 600});
+    game.Step();
+    Input::Move(7, {220, 600});
+    game.Step();
+    Input::Release(7, {220, 600});
+    game.Step();
+    return brush.Pitch;
+  };
+  const float first = pitchOfAStroke();
+  Input::Press(8, OnSwatch(5));
+  game.Step();
+  Input::Release(8, OnSwatch(5));
+  game.RunFor(0.5f);
+  const float fifth = pitchOfAStroke();
+  EXPECT_GT(fifth, first);
+  manager->DecideNextPalette();
+  game.Step();
+  EXPECT_EQ(pitchOfAStroke(), fifth);
 }
 
 TEST_F(DrawingActivity, ANewPaletteReplacesTheSwatchesAndHidingBeatsShowing) {

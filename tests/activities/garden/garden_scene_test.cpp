@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "mind/memory_save_load.h"
 #include "playtest/player/garden.h"
@@ -32,7 +33,9 @@ constexpr int AFTER_THE_DEATH = 30;
 // A game that opens straight into the garden, and somebody to play it.
 class Garden : public TestGame {
 public:
-  explicit Garden(int age = TODAY, glm::ivec2 size = {540, 960}) : TestGame({.size = size}) {
+  explicit Garden(int age = TODAY, glm::ivec2 size = {540, 960},
+                  std::shared_ptr<MemoryPrefs> store = std::make_shared<MemoryPrefs>())
+      : TestGame({.size = size, .store = std::move(store)}) {
     SetAge(age);
     MemorySaveLoad::SetSeenGarden(true);
     Visitor.EventLine.Subscribe(
@@ -144,6 +147,68 @@ TEST(GardenScene, AShrubLetGoOverAFullHillHangsUntilItIsCarriedOn) {
   game.CarryTo("sh13");
   ASSERT_TRUE(game.Hands.Tap("Plant"));
   EXPECT_EQ(GardenSaveLoad::GetPlantedShrubInfos().back().Hole, "sh13");
+}
+
+TEST(GardenScene, AHangingShrubWaitsForTheFingerThatLetItGo) {
+  Garden game;
+  game.PlantTheFirst(5);
+  game.Unlock("GardenLemon");
+  game.Open();
+  ASSERT_TRUE(game.AwaitShrub());
+  const auto over = [&](const char* hole) {
+    return Hand::OnScreen(game.Planter().GetSeedHole(hole)->GetPlantedPos());
+  };
+  const SceneObject& shrub = *game.Planter().ShrubOnOffer();
+  Hand& hands = game.Hands;
+  // The first finger rests on the sky, so the shrub is taken by the second.
+  hands.Press({20, Screen::Size().y - 20}, 0);
+  hands.Press(Hand::OnScreen(shrub.Get<Collider>()->WorldCentre()), 1);
+  hands.Wait(0.4f);
+  hands.Slide(over("sh3"), 0.3f, 1);
+  hands.Wait(0.6f);
+  hands.Lift(1);
+  hands.Lift(0);
+  hands.Wait(0.6f);
+  const Vec3 hanging = shrub.Position();
+
+  hands.Press(over("sh13"));
+  hands.Slide(over("sh13") + Vec2(1, 0), 0.6f);
+  EXPECT_EQ(shrub.Position(), hanging) << "Another finger does not carry it";
+  hands.Press(over("sh13"), 1);
+  hands.Slide(over("sh13") + Vec2(1, 0), 0.6f, 1);
+  EXPECT_NE(shrub.Position(), hanging);
+  hands.Lift(1);
+  hands.Lift(0);
+  hands.Wait(0.6f);
+  ASSERT_TRUE(hands.Tap("Plant"));
+  EXPECT_EQ(GardenSaveLoad::GetPlantedShrubInfos().back().Hole, "sh13");
+}
+
+TEST(GardenScene, AShrubStandsAsItWasPlantedOnEachLaterVisit) {
+  const auto store = std::make_shared<MemoryPrefs>();
+  Quat planted;
+  {
+    Garden game(TODAY, {540, 960}, store);
+    game.Unlock("GardenLemon");
+    game.Open();
+    ASSERT_TRUE(game.AwaitShrub());
+    SceneObject& shrub = *game.Planter().ShrubOnOffer();
+    game.CarryTo("sh12");
+    ASSERT_TRUE(game.Hands.Tap("Plant"));
+    game.Hands.Wait(1);
+    planted = shrub.Rotation();
+    EXPECT_GT(std::abs(shrub.Up().x), 0.05f) << "The hole must lie on a slope";
+    EXPECT_FALSE(shrub.Get<Collider>()->Enabled()) << "Only its leaves answer a touch now";
+    for (const TapSway* leaf : shrub.GetAllInChildren<TapSway>()) {
+      EXPECT_TRUE(leaf->GetCollider()->Enabled());
+    }
+  }
+  Garden game(TODAY, {540, 960}, store);
+  game.Open();
+  ASSERT_TRUE(game.AwaitBack(3));
+  const SceneObject& regrown = *game.FindObject("GardenLemon");
+  EXPECT_LT(AngleBetween(regrown.Rotation(), planted), 1.0f);
+  EXPECT_FALSE(regrown.Get<Collider>()->Enabled());
 }
 
 TEST(GardenScene, ShrubsGrowWithTheirAge) {

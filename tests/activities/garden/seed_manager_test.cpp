@@ -73,16 +73,22 @@ TEST(PlantNeighbourGrower, TheLastYoungNeighbourSetsTheStage) {
       scene.AddChild("Baby"), scene.AddChild("Teen"), scene.AddChild("Big"), {"sh1", "sh2"}};
   auto& grower = scene.Add<PlantNeighbourGrower>(std::vector{plant});
 
-  const std::pair<std::vector<int>, std::string> cases[] = {
-      {{5, 9}, "Big"}, {{6, 2}, "Baby"}, {{1, 4}, "Teen"}, {{3, 8}, "Teen"}, {{9}, "Baby"}};
-  for (const auto& [ages, stage] : cases) {
+  using Planted = std::vector<std::pair<std::string, int>>;
+  const std::pair<Planted, std::string> cases[] = {{{{"sh1", 5}, {"sh2", 9}}, "Big"},
+                                                   {{{"sh1", 6}, {"sh2", 2}}, "Baby"},
+                                                   {{{"sh1", 1}, {"sh2", 4}}, "Teen"},
+                                                   {{{"sh1", 3}, {"sh2", 8}}, "Teen"},
+                                                   {{{"sh1", 9}}, "Baby"},
+                                                   {{{"sh1", 9}, {"sh1", 9}, {"sh2", 9}}, "Baby"},
+                                                   {{{"sh2", 9}, {"sh9", 1}, {"sh1", 7}}, "Big"},
+                                                   {{{"sh2", 1}, {"sh1", 4}}, "Baby"}};
+  for (const auto& [planted, stage] : cases) {
     std::vector<SeedHoleData> holes;
-    for (const int age : ages)
-      holes.push_back({plant.Neighbours[holes.size()], {.Birthday = 10 - age}});
+    for (const auto& [hole, age] : planted) holes.push_back({hole, {.Birthday = 10 - age}});
     grower.Populate(holes, 10);
     for (size_t i = 0; i < scene.ChildCount(); ++i) {
       EXPECT_EQ(scene.Child(i).Active(), scene.Child(i).Name == stage)
-          << testing::PrintToString(ages);
+          << testing::PrintToString(planted);
     }
   }
 }

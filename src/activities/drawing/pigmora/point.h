@@ -10,7 +10,9 @@ enum class PointStatus {
   PositionSet = 2,
   Temporary = 4,
   ReadyToApply = 8,
-  CopiedToCanvas = 16
+  CopiedToCanvas = 16,
+  // Any of the states before a point is stamped for good.
+  NotCopiedToCanvas = PositionSet | Temporary | ReadyToApply
 };
 
 enum class PointType { BasePoint = 1, InterpolatedPoint = 2, Both = 3 };

@@ -60,18 +60,38 @@ void ScreenCameraController::Zoom() {
 }
 
 void ScreenCameraController::HandleTouch(const Touch& touch) {
+  if (touch.Mouse) return HandleMouse(touch);
   const int id = touch.FingerId;
   const Vec2 position = ToWorld(touch.Position);
   if (touch.Phase == TouchPhase::Began) return BeginLine(*LineConfig, id, position);
 
   const bool marking =
-      touch.Phase == TouchPhase::Moved && HasLine(id) && IsOverCanvas(touch.Position) &&
-      glm::distance(position, ToWorld(touch.Position - touch.DeltaPosition)) >= DeadZone;
+      touch.Phase == TouchPhase::Moved && HasLine(id) && IsOverCanvas(touch.Position);
   (marking ? EventLineStarted : EventLineStopped).Raise(id);
   if (touch.Lifted()) {
     EndLine(id, position);
   } else {
     ContinueLine(id, position);
+  }
+}
+
+// A click gets a second point at once, so that its mark shows as the button goes down. A hand that
+// trembles on the mouse makes no sound.
+void ScreenCameraController::HandleMouse(const Touch& mouse) {
+  const Vec2 position = ToWorld(mouse.Position);
+  if (mouse.Phase == TouchPhase::Began) {
+    BeginLine(*LineConfig, MOUSE_LINE, position);
+    ContinueLine(MOUSE_LINE, position + Vec2(0.1f, 0));
+    _lastTouchPos = position;
+  } else if (mouse.Lifted()) {
+    EventLineStopped.Raise(MOUSE_LINE);
+    EndLine(MOUSE_LINE, position);
+  } else {
+    const bool marking = glm::distance(position, _lastTouchPos) >= DeadZone &&
+                         IsOverCanvas(mouse.Position) && HasLine(MOUSE_LINE);
+    (marking ? EventLineStarted : EventLineStopped).Raise(MOUSE_LINE);
+    ContinueLine(MOUSE_LINE, position);
+    _lastTouchPos = position;
   }
 }
 

@@ -28,7 +28,9 @@ public:
   Ref<pigmora::LineConfig> FloodConfig;
   CameraSizeHandler CameraSize;
   bool ZoomOnMouseScroll = false;
-  // A finger that moves less than this in a step counts as still.
+  // The mouse is always this line.
+  static constexpr int MOUSE_LINE = 0;
+  // A mouse that moves less than this in a step counts as still.
   float DeadZone = 0.01f;
 
   // One of these is raised for each finger in each step: whether or not it is making a mark.
@@ -43,11 +45,13 @@ private:
 
   void Zoom();
   void HandleTouch(const Touch& touch);
+  void HandleMouse(const Touch& mouse);
   Vec2 ToWorld(Vec2 screenPoint) const;
   bool IsOverCanvas(Vec2 screenPoint) const;
 
   Ref<Camera> _camera;
   std::shared_ptr<CommandBuffer> _commandBuffer;
+  Vec2 _lastTouchPos{0};
 };
 
 }  // namespace perch::pigmora

@@ -10,6 +10,9 @@ namespace {
 // A command buffer copies what it is given, so one quad serves for every stamp.
 class MeshPool {
 public:
+  // One for each game.
+  static MeshPool& Instance() { return App::Current().Get<MeshPool>(); }
+
   // In the canvas's space. Its second coordinates run from 0 to 1 over the canvas.
   const Mesh& GetMesh(const BrushContext& context, const Point& point) {
     const Vec2 size = glm::max(point.Size * point.Scale, context.Brush->MinSize);
@@ -29,7 +32,7 @@ private:
 };
 
 void Stamp(BrushContext& context, bool pointMaterials) {
-  auto& pool = App::Current().Get<MeshPool>();
+  MeshPool& pool = MeshPool::Instance();
   CanvasCameraController& printer = context.Canvas->CanvasCamera();
   CommandBuffer* preview = context.SourceInputHandler->Preview();
   const Mat4 toPrinter = glm::translate(Mat4(1), printer.Object().Position());
