@@ -14,20 +14,19 @@ constexpr float MARGIN = 0.015f;
 }  // namespace
 
 bool EdgeDetection::CheckResources() {
-  if (_material) return true;
-  _material = Material::Create("Edge/Detect");
+  if (!_material) _material = Material::Create("Edge/Detect");
+  return true;
+}
+
+void EdgeDetection::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+  const auto area = Object().Get<Camera>()->ReplacedArea();
+  if (!area) return;
   _material->SetFloat("_Sensitivity", _settings.sensitivity);
   _material->SetFloat("_BgFade", _settings.edgesOnly);
   _material->SetFloat("_SampleDistance", _settings.sampleDist);
   _material->SetVector("_BgColor", _settings.edgesOnlyBgColor);
   _material->SetColor("_EdgeColour", _settings.edgeColor);
-  return true;
-}
-
-void EdgeDetection::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
-  if (const auto area = Object().Get<Camera>()->ReplacedArea()) {
-    Graphics::Blit(source, destination, _material.get(), {area->Min - MARGIN, area->Max + MARGIN});
-  }
+  Graphics::Blit(source, destination, _material.get(), {area->Min - MARGIN, area->Max + MARGIN});
 }
 
 }  // namespace perch

@@ -72,7 +72,7 @@ Promise<> LilypadFloaties::Complete(Vec3 nextPadPos, bool isFinal) {
   }
   TurnIntoSphere();
   const Vec3 middle = (Object().Position() + nextPadPos) / 2.f + Vec3(0, isFinal ? 2 : 1.7f, 0);
-  tween::FollowPath(*this, Object(), {middle, nextPadPos}, 2 * time).SetEase(Ease::InOutQuad);
+  tween::FollowPath(*this, Object(), {middle, nextPadPos}, 2 * time).SetEase(Ease::InOutFlash);
 
   co_await Seconds(time);
   tween::Scale(*this, *_parts.Sphere, 0.f, time).SetEase(Ease::InQuint);

@@ -38,9 +38,15 @@ TEST(Math, EulerAnglesSurviveARoundTrip) {
 
 TEST(Math, EasesAndCurvesGiveTheirKnownValues) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InOutQuart, 0.25f, 0.03125f},
-      {Ease::InOutExpo, 0.5f, 0.5f}, {Ease::OutExpo, 0.1f, 0.5f},
-      {Ease::OutExpo, 1, 1},         {Ease::OutBounce, 1 / 2.75f, 1},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuart, 0.25f, 0.03125f},
+      {Ease::InOutExpo, 0.5f, 0.5f},
+      {Ease::OutExpo, 0.1f, 0.5f},
+      {Ease::OutExpo, 1, 1},
+      {Ease::OutBounce, 1 / 2.75f, 1},
+      {Ease::InOutFlash, 0.125f, 0.0625f},
+      {Ease::InOutFlash, 0.5f, 0.5f},
+      {Ease::InOutFlash, 0.625f, 0.5625f},
   };
   for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Evaluate(ease, t), value, 1e-4f);
 

@@ -30,6 +30,10 @@ constexpr float (*FAMILIES[])(float) = {
 
 float Evaluate(Ease ease, float t) {
   if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
+  if (ease == Ease::InOutFlash) {
+    const float half = t < 0.5f ? 0 : 0.5f;
+    return half + Evaluate(Ease::InOutQuad, 2 * (t - half)) / 2;
+  }
   const int index = static_cast<int>(ease) - 1;
   const auto in = FAMILIES[index / 3];
   switch (index % 3) {

@@ -2,7 +2,7 @@
 
 namespace perch {
 
-// After Linear, each family comes as In, Out and InOut, in that order.
+// After Linear, each family comes as In, Out and InOut, in that order; then a few of their own.
 // clang-format off
 enum class Ease {
   Linear,
@@ -16,6 +16,8 @@ enum class Ease {
   InBack,    OutBack,    InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce,  OutBounce,  InOutBounce,
+  // Two surges, each soft at both ends, that meet halfway: a hop that hangs at its height.
+  InOutFlash,
 };
 // clang-format on
 
