@@ -61,8 +61,8 @@ Promise<DialogueRunner*> BirdCore::GetDialogueRunner() {
 
 void BirdCore::LoadCoreComponents() {
   if (std::exchange(_coreComponentsLoaded, true)) return;
-  EventUnhandledRejection().Subscribe(*this, [](std::string_view reason) {
-    Log::Warning("Promise Rejected from {} with {}", "Promise", reason);
+  EventUnhandledRejection().Subscribe(*this, [](std::string_view sender, std::string_view reason) {
+    Log::Warning("Promise Rejected from {} with {}", sender, reason);
   });
   GetLocalWeather();
   _haptics.Init();

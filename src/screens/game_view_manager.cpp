@@ -99,7 +99,6 @@ Promise<> GameViewManager::MoveCamera(Vec3 position, ScreenPosition endScreen) {
   DialogueLayouts::FadeTextOut(_standardTextLayout);
   DialogueLayouts::FadeTextOut(_boldTextLayout);
   if (toWaterfall) {
-    if (const auto& blocker = _parts.WaterfallSceneTransitionBlocker) blocker->SetActive(true);
     BirdCore::Get().GetDialogueRunner().Then(*this, [](auto* runner) { runner->OnRestart(); });
   }
   BirdCore::Get().GetAudioCore().ScreenChanged(endScreen);
@@ -130,8 +129,6 @@ void GameViewManager::LayoutChanged(bool firstTime) {
     _positionManager->SetBirdPosition(screen, firstTime).Succeeded();
     if (_birdDialogue) _birdDialogue->ToggleBirdInverted(screen == ScreenPosition::Right);
   }
-  const auto& blocker = _parts.WaterfallSceneTransitionBlocker;
-  if (blocker && screen != ScreenPosition::Left) blocker->SetActive(false);
   for (const auto other : {ScreenPosition::Left, ScreenPosition::Default, ScreenPosition::Right}) {
     if (other != screen) GroupOf(other)->SetActive(false);
   }

@@ -35,7 +35,6 @@ public:
   struct Parts {
     Ref<SceneObject> WorldCamera;
     Ref<SceneObject> LeftGroup, MiddleGroup, RightGroup;
-    Ref<SceneObject> WaterfallSceneTransitionBlocker;
     Ref<SceneObject> DrawingCanvas;
     Ref<DrawingIcons> DrawingButtons;
     Ref<CanvasGroup> LeftArrow, RightArrow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "screens/custom_layout_config.h"
@@ -11,15 +11,22 @@ namespace perch {
 // the object as it is.
 class PlatformToggle : public Component {
 public:
-  explicit PlatformToggle(std::map<Platform, bool> states) : _states(std::move(states)) {}
+  struct PlatformState {
+    perch::Platform Platform;
+    bool State;
+  };
+
+  explicit PlatformToggle(std::vector<PlatformState> states) : _states(std::move(states)) {}
 
 private:
   void Start() override {
-    const auto state = _states.find(CustomLayoutConfig::Get().GetPlatform());
-    if (state != _states.end()) Object().SetActive(state->second);
+    const Platform platform = CustomLayoutConfig::Get().GetPlatform();
+    for (const PlatformState& state : _states) {
+      if (state.Platform == platform) Object().SetActive(state.State);
+    }
   }
 
-  std::map<Platform, bool> _states;
+  std::vector<PlatformState> _states;
 };
 
 }  // namespace perch

@@ -39,6 +39,14 @@ TEST(Localisation, ALineIsFoundByKeyThenByEachGenderThenFallsBack) {
   EXPECT_EQ(Manager::GetLocalisedUIText("Nowhere"), "");
 }
 
+TEST(Localisation, ATextCanBeSetOnlyForAKeyThatIsThere) {
+  LocalisedDialogue table{{{"Hello", {{"en", "hello"}}}}};
+  table.SetLocalisedString("Hello", "bonjour", Language::French);
+  table.SetLocalisedString("Stranger", "salut", Language::French);
+  EXPECT_EQ(table.GetLocalisedString("Hello", Language::French), "bonjour");
+  EXPECT_FALSE(table.HasKey("Stranger"));
+}
+
 TEST(Localisation, EveryInterfaceTextIsThereInEveryLanguage) {
   TestGame game;
   const LocalisedDialogue* table = Manager::GetUILookup();

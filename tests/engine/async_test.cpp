@@ -79,12 +79,15 @@ TEST(Promise, ARejectionIsReportedOnceUnlessSomethingHandlesIt) {
   App app;
   Script script;
   EventUnhandledRejection().Subscribe(
-      script, [&](std::string_view reason) { script.Notes.emplace_back(reason); });
+      script, [&](std::string_view sender, std::string_view reason) {
+        script.Notes.push_back(fmt::format("{}: {}", sender, reason));
+      });
   script.Twice(Promise<int>::Rejected("lost")).Then(script, [] {});
   script.Twice(Promise<int>::Rejected("caught")).Catch(script, [](const std::string&) {});
   EXPECT_FALSE(Promise<>::Rejected("expected").Succeeded().Value());
+  Promise<>::Rejected("by hand");
   app.RunFor(0.1f);
-  EXPECT_THAT(script.Notes, ElementsAre("lost"));
+  EXPECT_THAT(script.Notes, ElementsAre("Script: lost", "Promise: by hand"));
 }
 
 TEST(Promise, AFaultInAContinuationIsLoggedAndRejects) {

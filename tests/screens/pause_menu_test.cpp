@@ -172,10 +172,12 @@ TEST(PauseMenu, TheHourKeyWorksOnlyAfterTheDeveloperGesture) {
   EXPECT_EQ(hoursAfterKey(), 12);
   game.Press("+1 hour");
   EXPECT_EQ(SaveLoad::GetDebugHours(), 13);
+  game.Press("+12 hours");
+  EXPECT_EQ(SaveLoad::GetDebugHours(), 25);
 
   game.RunFor(3);
   game.Press("Version");
-  EXPECT_EQ(hoursAfterKey(), 13);
+  EXPECT_EQ(hoursAfterKey(), 25);
 }
 
 TEST(PauseMenu, EveryTextFitsAndHasItsGlyphsInEveryLanguage) {

@@ -6,6 +6,7 @@
 #include "core/flow/loader.h"
 #include "core/flow/scene_core.h"
 #include "core/flow/scene_loader.h"
+#include "engine/log.h"
 #include "engine/scene/world.h"
 
 namespace perch {
@@ -47,7 +48,10 @@ void DemoManager::LoadMainScene(bool fromStart) {
 }
 
 void DemoManager::Reload(bool withCredits) {
-  if (_change.Running()) return;
+  if (_change.Running()) {
+    _next = [this, withCredits] { Reload(withCredits); };
+    return;
+  }
   BirdCore& core = BirdCore::Get();
   // The main scene still has a step or two to live, and may look at the memory in them.
   _endedVisit = std::exchange(core.Memory, nullptr);
@@ -60,12 +64,27 @@ void DemoManager::InitCore(bool firstLoad) {
   if (auto* core = Find<SceneCore>()) core->Init(firstLoad);
 }
 
-// A second change in the middle of the first would leave two scenes open for good.
+// A second change in the middle of the first would leave two scenes open for good, and dropping it
+// could lose the start of a new life: it waits for the first to end.
 void DemoManager::Change(std::string_view from, std::string_view to) {
-  if (!_change.Running()) _change = Swap(from, to);
+  if (!_change.Running()) {
+    _change = Swap(from, to);
+    return;
+  }
+  if (_next) Log::Warning("Going from {} to {} instead of a change that was waiting", from, to);
+  _next = [this, from, to] { Change(from, to); };
+}
+
+void DemoManager::Update() {
+  if (_next && !_change.Running()) std::exchange(_next, {})();
 }
 
 Routine DemoManager::Swap(std::string_view from, std::string_view to) {
+  // A change that has waited for another may find its scene gone.
+  if (!SceneLoader::SceneLoaded(from)) {
+    Log::Warning("Not going from {} to {}: {} is not open", from, to, from);
+    co_return;
+  }
   // These two scenes come before the world is shown, and have no anchor for the camera rig.
   const bool startingUp = from == LOADER_SCENE || from == PERMISSIONS_SCENE;
   co_await _sceneLoader->OpenScene(std::string(to), !startingUp);

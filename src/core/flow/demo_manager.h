@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace perch {
@@ -47,11 +49,14 @@ public:
 private:
   void Awake() override;
   void Start() override { InitCore(true); }
+  void Update() override;
   void Change(std::string_view from, std::string_view to);
   Routine Swap(std::string_view from, std::string_view to);
 
   Ref<SceneLoader> _sceneLoader;
   Routine _change;
+  // The change asked for while another ran; it follows once that one has ended.
+  std::function<void()> _next;
   std::shared_ptr<BirdMemory> _endedVisit;
 };
 

@@ -34,6 +34,7 @@ Promise<> Loader::HandleObituraries() {
   _names.SetFont(LocalisationManager::GetFonts(BirdCore::Language()).RegularFont);
   _names.SetText(names);
 
+  tween::Kill(_remembrance);
   _remembrance.Alpha = 0;
   co_await tween::Sequence(*this)
       .AppendInterval(1)

@@ -93,6 +93,7 @@ private:
 
   Parts _parts;
   Ref<Egg> _egg;
+  Routine _optionsReturn;
   bool _drawing = false;
   bool _loadingOtherScene = false;
   bool _exhibitionMode = false;

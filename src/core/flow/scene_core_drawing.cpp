@@ -15,8 +15,11 @@ namespace {
 // On an ordinary phone the options make way for the canvas.
 constexpr Vec3 OPTIONS_WHILE_DRAWING{0, -305, 0};
 constexpr Vec3 OPTIONS_AT_REST{0, -94, 0};
+constexpr float OPTIONS_RETURN_AFTER_SAVE = 1.5f;
 
 SceneObject& Options() { return Find<DialogueOptions>()->Object(); }
+
+bool OnPhone() { return CustomLayoutConfig::Get().GetPlatform() == Platform::Phone; }
 
 }  // namespace
 
@@ -35,9 +38,10 @@ void SceneCore::ListenToDrawingButtons() {
     ShowDrawingButtons(true, false);
   });
   _parts.Drawing->EventDrawingCancelled.Subscribe(*this, [this] {
+    ShowDrawingButtons(false, false);
     HideDrawingCanvas().Then(*this, [this] {
       _parts.Drawing->ClearDrawing();
-      ShowDrawingButtons(true, false);
+      _parts.Drawing->ToggleButton(DrawingIcons::IconType::New, true);
     });
   });
 }
@@ -63,9 +67,8 @@ void SceneCore::ShowDrawingCanvas() {
     _parts.View->MoveCanvas(ScreenPosition::Right);
     ToggleDrawingTools(true);
   });
-  if (CustomLayoutConfig::Get().GetPlatform() == Platform::Phone) {
-    Options().SetLocalPosition(OPTIONS_WHILE_DRAWING);
-  }
+  _optionsReturn.Stop();
+  if (OnPhone()) Options().SetLocalPosition(OPTIONS_WHILE_DRAWING);
 }
 
 void SceneCore::SaveCurrentDrawing() {
@@ -74,7 +77,10 @@ void SceneCore::SaveCurrentDrawing() {
   _parts.Drawing->SaveCurrentDrawing();
   ToggleDrawingTools(false);
   _parts.Drawing->MoveCanvasY(0, 0.8f);
-  After(*this, 1.5f, [] { Options().SetLocalPosition(OPTIONS_AT_REST); });
+  // The bird's thanks come while the paper slides away, and its options wait until it has gone.
+  _optionsReturn = After(*this, OPTIONS_RETURN_AFTER_SAVE, [] {
+    if (OnPhone()) Options().SetLocalPosition(OPTIONS_AT_REST);
+  });
 }
 
 Promise<> SceneCore::HideDrawingCanvas() {
@@ -83,7 +89,8 @@ Promise<> SceneCore::HideDrawingCanvas() {
   co_await _parts.View->MoveCanvas(ScreenPosition::Default);
   _parts.Drawing->MoveCanvasY(_parts.Drawing->CanvasStartPos().y, 0.01f);
   _parts.Drawing->ToggleDrawingCamera(false);
-  Options().SetLocalPosition(OPTIONS_AT_REST);
+  // A drawing put away unsaved has no return planned for the options.
+  if (!_optionsReturn.Running()) Options().SetLocalPosition(OPTIONS_AT_REST);
 }
 
 void SceneCore::ToggleDrawingTools(bool on) {

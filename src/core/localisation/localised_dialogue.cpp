@@ -19,7 +19,10 @@ std::optional<std::string> LocalisedDialogue::GetLocalisedString(std::string_vie
 
 void LocalisedDialogue::SetLocalisedString(const std::string& key, std::string text,
                                            Language language) {
-  LocalisedStrings[key][LocalisationTools::GetLanguageCodeForLanguage(language)] = std::move(text);
+  // A key that the tables lack has no English text to fall back on, so it is not made here.
+  const auto entry = LocalisedStrings.find(key);
+  if (entry == LocalisedStrings.end()) return;
+  entry->second[LocalisationTools::GetLanguageCodeForLanguage(language)] = std::move(text);
 }
 
 }  // namespace perch

@@ -8,8 +8,8 @@
 namespace perch {
 namespace {
 
-constexpr char INT32_LIST = 1;
-constexpr char STRING_LIST = 3;
+constexpr char INT32_LIST = static_cast<char>(PrefsCodec::ArrayType::Int32);
+constexpr char STRING_LIST = static_cast<char>(PrefsCodec::ArrayType::String);
 constexpr int LONGEST_TEXT = 255;
 
 constexpr uint64_t UTC_BIT = uint64_t{1} << 62;

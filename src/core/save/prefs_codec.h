@@ -14,6 +14,9 @@ namespace perch {
 // so does a corrupt value, after it has been logged.
 class PrefsCodec {
 public:
+  // The byte at the start of a list. Only lists of ints and of texts are ever stored.
+  enum class ArrayType : char { Float, Int32, Bool, String, Vector2, Vector3, Quaternion, Color };
+
   // The int 1 or 0.
   static void SetBool(std::string_view key, bool value);
   static bool GetBool(std::string_view key, bool fallback = false);

@@ -1,5 +1,7 @@
 #include "core/time/moon.h"
 
+#include <utility>
+
 #include "core/bird_core.h"
 #include "core/time/day_time_core.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,11 +32,6 @@ void Moon::Awake() {
 void Moon::WeatherUpdated(const Forecast& forecast) {
   const DataPoint* today = forecast.Today();
   if (today && today->MoonPhase) SetMoonPhase(static_cast<float>(*today->MoonPhase));
-  // Rain hides it, as it hides the sun.
-  const Icon icon = forecast.Currently.Icon;
-  const bool wasShown = Shown();
-  _rained = icon == Icon::Rain || icon == Icon::Sleet;
-  Show(wasShown);
 }
 
 void Moon::SetMoonPhase(float phase) {
@@ -43,7 +40,10 @@ void Moon::SetMoonPhase(float phase) {
   const auto count = static_cast<float>(_settings.moons.size());
   const float index = std::clamp(std::nearbyint(phase * count - 1), 0.0f, count - 1);
   _renderer->SetSprite(_settings.moons[static_cast<size_t>(index)]);
+  SetSpritePosition(phase);
+}
 
+void Moon::SetSpritePosition(float phase) {
   const float height = _settings.heightCurve.Evaluate(phase);
   Object().SetLocalPosition({Lerp(_settings.leftLimit, _settings.rightLimit, phase),
                              Lerp(_settings.upperLimit, _settings.lowerLimit, height),
@@ -55,16 +55,10 @@ float Moon::Brightness() const {
 }
 
 void Moon::TimeOfDayChanged(bool day) {
-  const bool wasShown = Shown();
-  _day = day;
-  Show(wasShown);
-}
-
-void Moon::Show(bool wasShown) {
-  const bool shown = Shown();
-  if (!shown && (wasShown || _renderer->Enabled())) {
+  const bool changed = day != std::exchange(_day, day);
+  if (day && (changed || _renderer->Enabled())) {
     FadeOut().Then(*this, [this] { _renderer->SetEnabled(false); });
-  } else if (shown && (!wasShown || !_renderer->Enabled())) {
+  } else if (!day && (changed || !_renderer->Enabled())) {
     _renderer->SetEnabled(true);
     FadeIn();
   }

@@ -9,7 +9,7 @@
 
 namespace perch {
 
-// Shows the moon at night, in the shape and at the place of the forecast's phase, unless it rains.
+// Shows the moon at night, in the shape and at the place of the forecast's phase.
 class Moon : public Component, public IWeatherListener, public IDayTimeListener {
 public:
   struct Settings {
@@ -37,9 +37,7 @@ public:
 
 private:
   void Awake() override;
-  bool Shown() const { return !_day && !_rained; }
-  // Fades the moon in or out if the hour or the weather has changed whether it shows.
-  void Show(bool wasShown);
+  void SetSpritePosition(float phase);
   void FadeIn();
   Promise<> FadeOut();
 
@@ -47,7 +45,6 @@ private:
   Ref<SpriteRenderer> _renderer;
   float _phase = 0.5f;
   bool _day = true;
-  bool _rained = false;
 };
 
 }  // namespace perch

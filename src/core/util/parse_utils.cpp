@@ -34,7 +34,16 @@ std::optional<int> ParseUtils::ParseIntCultureInvariant(std::string_view text) {
 std::optional<int64_t> ParseUtils::ParseLong(std::string_view text) { return Parse<int64_t>(text); }
 
 int ParseUtils::SyllableCount(std::string_view word) {
-  if (CurrentLanguage::Get() < Language::ChineseSimplified) return SyllableCountLatin(word);
+  switch (CurrentLanguage::Get()) {
+    case Language::ChineseSimplified:
+    case Language::ChineseTraditional: return SyllableCountChinese(word);
+    case Language::Korean: return SyllableCountKorean(word);
+    case Language::Japanese: return SyllableCountJapanese(word);
+    default: return SyllableCountLatin(word);
+  }
+}
+
+int ParseUtils::SyllableCountChinese(std::string_view word) {
   return static_cast<int>(unicode::Length(word));
 }
 

@@ -16,6 +16,9 @@ struct ParseUtils {
   // syllable, and in the other languages each group of vowels.
   static int SyllableCount(std::string_view word);
   static int SyllableCountLatin(std::string_view word);
+  static int SyllableCountChinese(std::string_view word);
+  static int SyllableCountKorean(std::string_view word) { return SyllableCountChinese(word); }
+  static int SyllableCountJapanese(std::string_view word) { return SyllableCountChinese(word); }
 };
 
 }  // namespace perch

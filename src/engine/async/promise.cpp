@@ -8,7 +8,7 @@
 
 namespace perch {
 
-Event<std::string_view>& EventUnhandledRejection() {
+Event<std::string_view, std::string_view>& EventUnhandledRejection() {
   return App::Current().Get<Scheduler>().EventUnhandledRejection;
 }
 

@@ -16,8 +16,10 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Raised at the end of a step for each rejection that nothing has awaited, chained on or caught.
-Event<std::string_view>& EventUnhandledRejection();
+// Raised at the end of a step for each rejection that nothing has awaited, chained on or caught,
+// with the class of the owner that it came from ("Promise" for one rejected by hand) and the
+// reason.
+Event<std::string_view, std::string_view>& EventUnhandledRejection();
 
 template <class T = void>
 class Promise;
@@ -84,6 +86,7 @@ public:
     using Result = decltype(Call(callback, *_state));
     using Next = typename detail::Chained<Result>::Type;
     Next next;
+    next._state->Sender = &typeid(owner);
     _state->WhenSettled([life = owner.Life(), callback, next](auto& state) mutable {
       if (life.expired()) return;
       if (state.State == Status::Rejected) return next.Reject(state.Reason);
@@ -177,8 +180,10 @@ template <class T>
 struct PromiseFrame : Returns<T> {
   template <class... Args>
   explicit PromiseFrame(Args&... args) {
+    Owner& owner = OwnerOf(args...);
     this->Hold = std::make_shared<Task>(
-        OwnerOf(args...), std::coroutine_handle<PromiseFrame>::from_promise(*this), false);
+        owner, std::coroutine_handle<PromiseFrame>::from_promise(*this), false);
+    this->Result._state->Sender = &typeid(owner);
   }
   Promise<T> get_return_object() { return this->Result; }
   void unhandled_exception() { this->Result._state->RejectWithCurrentException(); }

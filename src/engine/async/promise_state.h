@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -30,6 +31,8 @@ public:
   Status State = Status::Pending;
   std::string Reason;
   bool Handled = false;
+  // The owner of the coroutine or continuation that settles it, when one does.
+  const std::type_info* Sender = nullptr;
 
 private:
   void RunCallbacks();

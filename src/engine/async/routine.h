@@ -15,8 +15,10 @@ public:
   struct promise_type : detail::Returns<void> {
     template <class... Args>
     explicit promise_type(Args&... args) {
-      Hold = std::make_shared<Task>(detail::OwnerOf(args...),
-                                    std::coroutine_handle<promise_type>::from_promise(*this), true);
+      Owner& owner = detail::OwnerOf(args...);
+      Hold = std::make_shared<Task>(owner, std::coroutine_handle<promise_type>::from_promise(*this),
+                                    true);
+      Result._state->Sender = &typeid(owner);
     }
     Routine get_return_object() { return {Hold, Result}; }
     void unhandled_exception() { Result._state->RejectWithCurrentException(); }

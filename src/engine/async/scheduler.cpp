@@ -1,11 +1,27 @@
 #include "engine/async/scheduler.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/time.h"
 
 namespace perch {
+namespace {
+
+// The name of a class without its namespaces, as a log can show it.
+std::string ClassName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  std::string name = demangled ? demangled.get() : type.name();
+  const size_t scope = name.rfind("::", name.find('<'));
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace
 
 void Scheduler::Add(std::shared_ptr<Task> task, Wait wait) {
   auto& waiters = wait.AtEndOfFrame ? _endOfFrame : _routines;
@@ -38,7 +54,9 @@ void Scheduler::ResumeDue(std::vector<Waiter>& waiters) {
 
 void Scheduler::ReportRejections() {
   for (const auto& rejected : std::exchange(_rejections, {})) {
-    if (!rejected->Handled) Guarded([&] { EventUnhandledRejection.Raise(rejected->Reason); });
+    if (rejected->Handled) continue;
+    const std::string sender = rejected->Sender ? ClassName(*rejected->Sender) : "Promise";
+    Guarded([&] { EventUnhandledRejection.Raise(sender, rejected->Reason); });
   }
 }
 

@@ -18,7 +18,7 @@ public:
   void ResumeEndOfFrame() { ResumeDue(_endOfFrame); }
   void ReportRejections();
 
-  Event<std::string_view> EventUnhandledRejection;
+  Event<std::string_view, std::string_view> EventUnhandledRejection;
 
 private:
   struct Waiter {

@@ -52,8 +52,9 @@ void AddTools(Menus& menus, SceneObject& heading) {
   parts.summary = ui::AddLabel(tools, "Summary", {{-60, 770}, {740, 210}}, "",
                                {.size = 38, .alignment = TextAlignment::TopLeft}, paper::SEPIA);
 
-  ToolRow actions{tools, 630, 4};
-  actions.Add("+1 hour", [&developer] { developer.AddDebugHours(1); });
+  ToolRow actions{tools, 630, 5};
+  actions.Add("+1 hour", [&developer] { developer.AddOneDebugHour(); });
+  actions.Add("+12 hours", [&developer] { developer.AddDebugHours(); });
   actions.Add("Reload", [&menu] { menu.Reload(false); });
   actions.Add("Clear alerts", DeveloperMenu::ClearNotifications);
   actions.Add("Clear save", [&developer] { developer.ClearSaveData(); });

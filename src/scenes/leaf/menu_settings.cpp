@@ -61,7 +61,8 @@ void BuildSettings(Menus& menus) {
   auto& settings = menus.Canvas.Add<SettingsMenu>();
   SceneObject& page = menus.Parts.pausedGroup->Object();
   SceneObject& list = ui::AddColumn(page, "Settings", {{0, -90}, {860, 860}}, 0).Object();
-  list.Add<VerticalLayoutSpacingPerChildren>({.spacing = 34, .extras = {{7, 14}, {8, 0}}});
+  list.Add<VerticalLayoutSpacingPerChildren>(
+      {.spacing = {.Spacing = 34}, .extras = {{7, 14}, {8, 0}}});
   const auto ring = [&](const char* key, const char* icon, auto toggle) -> SceneObject& {
     return AddRing(list, key, icon, settings, toggle);
   };

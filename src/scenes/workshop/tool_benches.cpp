@@ -163,7 +163,7 @@ void BuildOddments(Bench& bench) {
   ui::AddLabel(bench.Canvas, "Platform", {.at = {0, 560}}, "This line is hidden on tablets.",
                {.size = 46}, paper::CREAM)
       .Object()
-      .Add<PlatformToggle>(std::map<Platform, bool>{{Platform::Tablet, false}});
+      .Add<PlatformToggle>(std::vector<PlatformToggle::PlatformState>{{Platform::Tablet, false}});
   AddDustButton(bench);
   AddLoadingOverlay(bench);
 }

@@ -31,7 +31,7 @@ void DeveloperMenu::Awake() {
 }
 
 void DeveloperMenu::Update() {
-  if (Input::KeyDown(Key::H) && SaveLoad::DebugMode()) AddDebugHours(12);
+  if (Input::KeyDown(Key::H) && SaveLoad::DebugMode()) AddDebugHours();
 }
 
 void DeveloperMenu::DebugButtonPressed() {
@@ -58,7 +58,7 @@ void DeveloperMenu::ShowDebugObjects() {
   for (const auto& object : _parts.testSwitches) object->SetActive(BirdCore::Get().DebugMode);
 }
 
-void DeveloperMenu::AddDebugHours(int hours) {
+void DeveloperMenu::AddHours(int hours) {
   GameClock::SetDebugHoursToAdd(GameClock::DebugHoursToAdd() + hours);
   SaveLoad::SetDebugHours(GameClock::DebugHoursToAdd());
   UpdateSummary();

@@ -33,7 +33,9 @@ public:
 
   void DebugButtonPressed();
   void ToggleDebug();
-  void AddDebugHours(int hours);
+  void AddOneDebugHour() { AddHours(1); }
+  // Half a day on; the H key does the same.
+  void AddDebugHours() { AddHours(12); }
   void ClearSaveData();
   static void ClearNotifications();
   static void DebugChangeSeason();
@@ -46,6 +48,7 @@ private:
   void Awake() override;
   void Update() override;
   void ShowDebugObjects();
+  void AddHours(int hours);
 
   Parts _parts;
   int _numDebugPresses = 0;

@@ -12,12 +12,17 @@ DrawingIcons::DrawingIcons(Button& newDrawing, Button& done, Button& cancel)
   }
 }
 
-void DrawingIcons::ToggleAll(bool shown) {
-  for (Button* button : _buttons) button->Object().SetActive(shown);
+void DrawingIcons::ToggleButton(IconType type, bool shown) {
+  if (SceneObject* button = GetButtonForType(type)) button->SetActive(shown);
 }
 
-SceneObject& DrawingIcons::GetButtonForType(IconType type) const {
-  return _buttons.at(static_cast<size_t>(type))->Object();
+void DrawingIcons::ToggleAll(bool shown) {
+  for (IconType type : {IconType::Cancel, IconType::Done, IconType::New}) ToggleButton(type, shown);
+}
+
+SceneObject* DrawingIcons::GetButtonForType(IconType type) const {
+  const auto index = static_cast<size_t>(type);
+  return index < _buttons.size() ? &_buttons[index]->Object() : nullptr;
 }
 
 }  // namespace perch

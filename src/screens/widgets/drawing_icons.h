@@ -15,9 +15,10 @@ public:
 
   DrawingIcons(Button& newDrawing, Button& done, Button& cancel);
 
-  void ToggleButton(IconType type, bool shown) { GetButtonForType(type).SetActive(shown); }
+  void ToggleButton(IconType type, bool shown);
   void ToggleAll(bool shown);
-  SceneObject& GetButtonForType(IconType type) const;
+  // None for a type that has no button.
+  SceneObject* GetButtonForType(IconType type) const;
 
   Event<IconType> EventButtonPressed;
 

@@ -14,6 +14,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "screens/widgets/drawing_icons.h"
+#include "speech/dialogue_options.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -114,6 +116,35 @@ TEST_F(DrawingActivity, ANewPaletteReplacesTheSwatchesAndHidingBeatsShowing) {
   EXPECT_EQ(game.FindObject("Colours")->ChildCount(), ninth.Colours.size());
   EXPECT_EQ(controller->LineConfig->Color.GetColor(), ninth.Colours[0]);
   EXPECT_GE(Swatch(0).ScreenRect().Min.x, 539.9f);
+}
+
+// On a phone the options make way for the paper. Once a drawing is saved they come back only after
+// the bird has had time to thank the player; a drawing put away unsaved gives them back at once.
+TEST_F(DrawingActivity, TheOptionsComeBackAfterTheThanksForASavedDrawing) {
+  using enum DrawingIcons::IconType;
+  const std::tuple<DrawingIcons::IconType, float, float> cases[] = {{Done, 1.6f, -305},
+                                                                    {Cancel, 0.9f, -94}};
+  SceneObject& options = Find<DialogueOptions>()->Object();
+  DrawingIcons& icons = *Find<DrawingIcons>();
+  const auto unknown = static_cast<DrawingIcons::IconType>(3);
+  EXPECT_EQ(icons.GetButtonForType(unknown), nullptr);
+  icons.ToggleButton(unknown, true);
+  for (const auto& [button, back, afterTheCanvas] : cases) {
+    SCOPED_TRACE(static_cast<int>(button));
+    CommandProcessor::DispatchCommand("drawing sun");
+    game.RunFor(1.5f);
+    EXPECT_EQ(options.LocalPosition().y, -305);
+    icons.GetButtonForType(Done)->SetActive(true);
+    icons.GetButtonForType(Cancel)->SetActive(true);
+    icons.EventButtonPressed.Raise(button);
+    EXPECT_FALSE(icons.GetButtonForType(Done)->Active());
+    EXPECT_FALSE(icons.GetButtonForType(Cancel)->Active());
+    game.RunFor(0.85f);
+    EXPECT_EQ(options.LocalPosition().y, afterTheCanvas);
+    game.RunFor(back - 0.85f);
+    EXPECT_EQ(options.LocalPosition().y, -94);
+    EXPECT_TRUE(icons.GetButtonForType(New)->Active());
+  }
 }
 
 }  // namespace

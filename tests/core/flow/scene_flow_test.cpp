@@ -56,6 +56,19 @@ TEST(SceneFlow, AReloadIsANewVisitWithTheSameManagerAndRig) {
   EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
 }
 
+// The new life begins with a reload, which must not be lost to a change that is still going on.
+TEST(SceneFlow, AReloadAskedForDuringAChangeFollowsIt) {
+  TestGame game;
+  World::Current().LoadScene("Loader");
+  game.Step();
+  game.Step();
+  ASSERT_FALSE(Loaded("Leaf") && !Loaded("Loader"));
+  Find<DemoManager>()->Reload(true);
+  ASSERT_TRUE(game.RunUntil([] { return Loaded("Credits"); }, 5));
+  ASSERT_TRUE(game.RunUntil([] { return Loaded("Leaf") && !Loaded("Loader"); }, 40));
+  EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+}
+
 TEST(SceneFlow, ASceneCannotBeOpenedTwice) {
   TestGame game;
   game.Start();

@@ -80,20 +80,16 @@ TEST_F(MoonTest, WaitsForTheDarkAndLeavesWithIt) {
   EXPECT_FALSE(Face.Enabled());
 }
 
-TEST_F(MoonTest, HidesBehindRainAndComesBackAfterIt) {
+TEST_F(MoonTest, TheWeatherLeavesItBe) {
   SetDay(false);
   Game.RunFor(4.1f);
-  TheMoon->WeatherUpdated({.Currently = {.Icon = Icon::Rain}});
-  Game.RunFor(1.6f);
-  EXPECT_FALSE(Face.Enabled());
-  // Clouds and snow leave it be.
-  for (const Icon icon : {Icon::Cloudy, Icon::Snow}) {
+  for (const Icon icon : {Icon::Rain, Icon::Sleet, Icon::Cloudy, Icon::Snow}) {
     TheMoon->WeatherUpdated({.Currently = {.Icon = icon}});
-    Game.RunFor(4.1f);
+    Game.RunFor(1.6f);
     EXPECT_TRUE(Face.Enabled());
     EXPECT_EQ(Face.GetColor().a, 1);
   }
-  // Nor does the rain bring it out by day.
+  // Nor does any weather bring it out by day.
   SetDay(true);
   TheMoon->WeatherUpdated({.Currently = {.Icon = Icon::Sleet}});
   TheMoon->WeatherUpdated({.Currently = {.Icon = Icon::ClearDay}});
