@@ -75,6 +75,23 @@ TEST_F(BirdFlights, AnInterruptedLandingDoesNotBlockLaterPlacements) {
   ExpectOn(Left);
 }
 
+TEST_F(BirdFlights, ASecondRequestForTheScreenItIsLandingOnLetsItLand) {
+  Settle();
+  for (const ScreenPosition screen : {Right, Left, Default}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    const Promise<> landing = manager->SetBirdPosition(screen);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(bird.Flight->InTheAir());
+    const Promise<> again = manager->SetBirdPosition(screen);
+    again.Succeeded();
+    SecondsUntil(again);
+    EXPECT_EQ(again.Reason(), "Already flying or already there.");
+    SecondsUntil(landing);
+    EXPECT_TRUE(landing.IsResolved());
+    ExpectOn(screen);
+  }
+}
+
 TEST_F(BirdFlights, HoweverRequestsOverlapItEndsOnTheLastScreenAskedFor) {
   Settle();
   RandomSource dice(7);
