@@ -188,6 +188,7 @@ void BirdFlight::TouchDown(bool pauseWalk) {
 
 void BirdFlight::CancelFlight() {
   StopMoving();
+  // A fly-up cannot be stopped, so its wings beat on until it is over.
   if (!_flyingUp) ToggleFlyingAnimation(false);
   if (const auto flight = _flightPromise) flight->Reject("Flight Interrupted");
 }
@@ -216,6 +217,7 @@ void BirdFlight::SetFootScale(const FeetLayout& scale) {
 }
 
 void BirdFlight::ToggleFlyingAnimation(bool flying) {
+  if (flying) ShowWingCovers(false);
   auto& movement = *Object().Get<BirdMovement>();
   movement.SetBool("LeftWingFlying", flying);
   movement.SetBool("RightWingFlying", flying);

@@ -35,6 +35,8 @@ public:
   // Lands with the feet at the given places, where it cannot walk.
   Promise<> FlyToBranch(Vec3 startPos, Vec3 birdPos, BirdFoot::TransformInfo leftFootTarget,
                         BirdFoot::TransformInfo rightFootTarget, bool reverseFeet);
+  // Rejected too when cancelled: a placement left waiting on it would hold the screen, and the
+  // next placement there would find nothing to do and leave the bird in the air.
   Promise<> FlyToBranch(Vec3 startPos, WalkableBranch& branch, float branchPos);
   // An arc from where the bird is. A foot scale of 0 or less leaves the feet as they are.
   Promise<> BranchToBranch(WalkableBranch& targetBranch, bool pauseBranchWalkAfter,

@@ -36,6 +36,10 @@ BirdMovement::BirdMovement(Settings settings, Parts parts)
       _parts(std::move(parts)),
       _currentData(_settings.idleAnimData),
       _ticklePose(_settings.poseLibrary.Find("Tickle")) {
+  GetStartRotations();
+}
+
+void BirdMovement::GetStartRotations() {
   for (const Joint joint : JOINTS) _startRotations[joint] = _parts.joints[joint]->LocalRotation();
 }
 
@@ -116,10 +120,11 @@ Routine BirdMovement::BlendToPose(const BirdPoseData& pose, float seconds) {
     tween::Kill(bone);
     tween::LocalMove(*this, bone, pose.Joints[joint].Position, seconds).SetEase(ease);
     tween::LocalRotate(*this, bone, pose.Joints[joint].Rotation, seconds).SetEase(ease);
-    // The motions swing around the pose from now on.
-    _startRotations[joint] = pose.Joints[joint].Rotation;
   }
   co_await Seconds(seconds);
+  // The motions swing around the skeleton as the blend left it, once its tweens have ended.
+  co_await EndOfFrame();
+  GetStartRotations();
   _currentState = _preTransitionState;
 }
 

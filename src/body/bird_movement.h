@@ -69,6 +69,8 @@ public:
   void SetCurrentBranch(WalkableBranch& branch);
   void SetTrigger(std::string_view triggerName);
   void SetBool(std::string_view boolName, bool boolValue);
+  // Takes each joint's rotation as it is now as the one its motions swing around.
+  void GetStartRotations();
 
   SceneObject& GetTransformForJoint(Joint joint) const { return *_parts.joints[joint]; }
   // The pose last asked for.
@@ -100,7 +102,7 @@ private:
   void SetFeedingTime(bool feedingTime, Fruit* fruit);
   void StepFeeding();
   void FollowFruit(Fruit& fruit);
-  void TurnTowards(Joint joint, Vec3 point, float strength);
+  void TurnTowards(Joint joint, Vec3 fruit, float strength);
   void Bite(Fruit& fruit);
   void SetExcited(bool excited);
   void SetEating(bool eating);

@@ -14,6 +14,7 @@ namespace {
 constexpr float CHEWING_SECONDS = 3;
 constexpr int CHOMPS = 4;
 constexpr Vec3 BITE_SPARKLES_OFFSET{0, 0, 0.2f};
+constexpr float AIM_BEYOND_FRUIT = 2;
 
 }  // namespace
 
@@ -43,29 +44,44 @@ void BirdMovement::StepFeeding() {
 }
 
 void BirdMovement::FollowFruit(Fruit& fruit) {
-  // Only what the player sees counts: a held fruit is much nearer the camera than the beak is.
+  // Only what the player sees counts. A held fruit is much nearer the camera than the beak is, so
+  // it is taken where it covers the beak's depth: on the weather screen, far below the camera, its
+  // own place is more than twice the bite distance away from where it shows.
   const Vec3 mouth = _parts.mouth->Position();
-  const Vec3 point = fruit.PositionAtDepth(mouth.z);
-  const float distance = glm::distance(mouth, point) / fruit.BiteOffset();
+  const Vec3 seen = fruit.PositionAtDepth(mouth.z);
+  const float distance = glm::distance(mouth, seen) / fruit.BiteOffset();
 
   const float strength = InverseLerp(_settings.feedingRange.x, _settings.feedingRange.y, distance);
-  TurnTowards(Joint::Neck, point, strength);
-  TurnTowards(Joint::Head, point, strength);
+  TurnTowards(Joint::Neck, seen, strength);
+  TurnTowards(Joint::Head, seen, strength);
 
   if (_beakOpen && distance > _settings.beakRange.x) SetExcited(false);
   if (!_beakOpen && distance <= _settings.beakRange.y) SetExcited(true);
   if (distance <= _settings.biteDist) Bite(fruit);
 }
 
-void BirdMovement::TurnTowards(Joint joint, Vec3 point, float strength) {
+void BirdMovement::TurnTowards(Joint joint, Vec3 fruit, float strength) {
   SceneObject& bone = GetTransformForJoint(joint);
-  const Vec3 direction = glm::inverse(bone.Parent()->Rotation()) * (point - bone.Position());
+  const Quat held = bone.LocalRotation();
+  // Aimed past the fruit, the turn settles as the fruit comes close instead of swinging about.
+  Vec3 aim = fruit + Normalised(fruit - bone.Position()) * AIM_BEYOND_FRUIT;
+  aim.z = fruit.z;
+  // Seen from the joint's parent, which is the joint itself with no turn of its own.
+  const Vec3 direction =
+      Normalised(glm::inverse(bone.Parent()->Rotation()) * (aim - bone.Position()));
+  const Vec3 forward{0, 0, 1};
+  const float angle = AngleBetween(forward, direction);
   const float limit = _settings.maxHeadTurnAngle;
-  const float pitch = std::clamp(std::atan2(-direction.y, direction.z) * RAD_TO_DEG, -limit, limit);
-  const float approach = 1 - std::exp(-_settings.headTrackingSpeed * Time::Delta());
-  Vec3 angles = bone.LocalEuler();
-  angles.x += DeltaAngle(angles.x, pitch) * approach * strength;
-  bone.SetLocalEuler(angles);
+  const Vec3 facing =
+      angle <= limit
+          ? direction
+          : Slerp(Quat(1, 0, 0, 0), FromToRotation(forward, direction), limit / angle) * forward;
+  const Quat followed =
+      Slerp(held, LookRotation(facing), 1 - std::exp(-_settings.headTrackingSpeed * Time::Delta()));
+  // Only the pitch follows the fruit; the joint keeps its own yaw and roll.
+  Vec3 angles = ToEuler(held);
+  angles.x = ToEuler(followed).x;
+  bone.SetLocalRotation(Slerp(held, Euler(angles), strength));
 }
 
 void BirdMovement::Bite(Fruit& fruit) {

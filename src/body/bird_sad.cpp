@@ -6,7 +6,9 @@ namespace perch {
 
 void BirdSad::SetSad(bool sad) {
   _sad = sad;
-  if (sad && !_tear) _tear = MakeTear();
+  // A tear that goes at the end of this step is as good as gone. One that is only allowed to go
+  // wells up again, since the bird is sad once more.
+  if (sad && (!_tear || _tear->Doomed())) _tear = MakeTear();
   if (_tear) _tear->AllowedToDestroy = !sad;
   EventAnimChanged.Raise(sad ? _settings.sadMotion : nullptr);
 }

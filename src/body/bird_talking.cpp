@@ -37,8 +37,10 @@ BirdTalking::BirdTalking(Settings settings, SceneObject& beakTop, SceneObject& b
       _closedPositionTop(beakTop.LocalPosition()),
       _closedPositionBottom(beakBottom.LocalPosition()) {}
 
-void BirdTalking::Start() {
-  if (_settings.debugTalking) Chatter();
+void BirdTalking::Update() {
+  if (std::exchange(_lastDebugTalking, DebugTalking) || !DebugTalking) return;
+  _chatter.Stop();
+  _chatter = Chatter();
 }
 
 Routine BirdTalking::Chatter() {

@@ -35,8 +35,6 @@ public:
     float whisperVolume = 0.22f;
     float agapeSpeed = 30;
     float agapeBackSpeed = 12;
-    // Chatters for ever, for tuning the beak and the voice.
-    bool debugTalking = false;
   };
 
   static constexpr float AGAPE_THRESHOLD = 1;
@@ -65,6 +63,8 @@ public:
   Ref<SpeechEffects> FaceEffects;
   // While set, the start of a sentence changes nothing.
   bool PauseEffect = false;
+  // Switched on, it sets the bird chattering for ever, for tuning the beak and the voice.
+  bool DebugTalking = false;
 
 private:
   struct Word {
@@ -75,7 +75,7 @@ private:
     bool whisper;
   };
 
-  void Start() override;
+  void Update() override;
   Routine Chatter();
   Routine Speak(Word word);
   void Chirp(const Word& word);
@@ -89,6 +89,8 @@ private:
   Vec3 _closedPositionTop;
   Vec3 _closedPositionBottom;
   Routine _talkingRoutine;
+  Routine _chatter;
+  bool _lastDebugTalking = false;
   AudioClips _playingSounds;
   float _agapeStartTimer = 0;
   float _agapeState = 0;

@@ -27,9 +27,14 @@ void Egg::InitEgg(Camera& camera, CameraMove& cameraMove) {
   _crack = Object().Child(0);
 }
 
-void Egg::Start() {
+void Egg::Start() { Settle(); }
+
+Routine Egg::Settle() {
+  // Whatever places the nest this frame has done so by its end.
+  co_await EndOfFrame();
   _startRot = Object().LocalEuler();
   _startPos = Object().LocalPosition();
+  tween::Kill(Object());
   Wobble();
 }
 

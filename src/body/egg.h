@@ -39,6 +39,7 @@ protected:
   void Update() override;
 
 private:
+  Routine Settle();
   void Wobble(bool first = true);
   Routine Talk();
 

@@ -3,6 +3,7 @@
 namespace perch {
 
 void WalkableBranch::ComputePoints() {
+  if (_numPoints == 0) return;
   _points.resize(_numPoints);
   for (int i = 0; i < _numPoints; ++i) {
     _points[i] = GetPositionAlongBranch(static_cast<float>(i) / static_cast<float>(_numPoints));

@@ -70,5 +70,23 @@ TEST_F(BirdFeeding, ItGapesAtANearFruitAndEatsItBiteByBite) {
   EXPECT_EQ(bird.Movement->Pose(), "Default");
 }
 
+TEST_F(BirdFeeding, AFruitOverTheBeakOnTheScreenIsAtItHoweverFarInFrontOrBehind) {
+  // Off to one side of the camera, where the screen and the world differ most.
+  const Vec3 eye{1.5f, 0.5f, stage::CAMERA_DISTANCE};
+  camera->Object().SetPosition(eye);
+  for (const float nearer : {-1.0f, 3.0f}) {
+    SCOPED_TRACE(nearer);
+    game.RunFor(3.5f);
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+          const Vec3 beak = Beak();
+          fruit->Object().SetPosition(beak + (eye - beak) * (nearer / (eye.z - beak.z)));
+          return bird.Movement->Pose() == "Eating";
+        },
+        0.5f));
+  }
+  EXPECT_TRUE(eaten);
+}
+
 }  // namespace
 }  // namespace perch

@@ -75,6 +75,23 @@ TEST_F(BirdFlights, AnInterruptedLandingDoesNotBlockLaterPlacements) {
   ExpectOn(Left);
 }
 
+TEST_F(BirdFlights, ASecondRequestForTheScreenItIsLandingOnLetsItLand) {
+  Settle();
+  for (const ScreenPosition screen : {Right, Left, Default}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    const Promise<> landing = manager->SetBirdPosition(screen);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(bird.Flight->InTheAir());
+    const Promise<> again = manager->SetBirdPosition(screen);
+    again.Succeeded();
+    SecondsUntil(again);
+    EXPECT_EQ(again.Reason(), "Already flying or already there.");
+    SecondsUntil(landing);
+    EXPECT_TRUE(landing.IsResolved());
+    ExpectOn(screen);
+  }
+}
+
 TEST_F(BirdFlights, HoweverRequestsOverlapItEndsOnTheLastScreenAskedFor) {
   Settle();
   RandomSource dice(7);
@@ -122,6 +139,51 @@ TEST_F(BirdFlights, ItVisitsTheFrontBranchEvenAfterACancelledTry) {
   EXPECT_TRUE(bird.Walk->Paused);
   SecondsUntil(manager->FlyToBranch(false));
   ExpectOn(Default);
+}
+
+// Counts the frames drawn with neither the folded wing nor the spread ones showing.
+class WingWatch : public Component {
+public:
+  WingWatch(SceneObject& folded, SceneObject& spread) : _folded(folded), _spread(spread) {}
+
+  int Wingless = 0;
+  bool Spread = false;
+
+protected:
+  // The last step before the frame is drawn.
+  void LateUpdate() override {
+    Wingless += !_folded->Active() && !_spread->Active();
+    Spread |= _spread->Active();
+  }
+
+private:
+  Ref<SceneObject> _folded;
+  Ref<SceneObject> _spread;
+};
+
+TEST_F(BirdFlights, NoFrameOfAFlightShowsTheBirdWithoutAWing) {
+  Settle();
+  WingWatch& watch = scene.AddChild("Watch").Add<WingWatch>(Bone("wing"), Bone("spread"));
+  for (const auto& fly : std::initializer_list<std::function<Promise<>()>>{
+           [&] { return manager->FlyUpAndToScreen(Default, false); },
+           [&] { return manager->FlyUpAndToScreen(Left, true); },
+           [&] { return manager->FlyToBranch(true); },
+           [&] { return manager->FlyToBranch(false); },
+           [&] { return manager->SetBirdPosition(Right); },
+       }) {
+    watch.Spread = false;
+    SecondsUntil(fly());
+    EXPECT_EQ(watch.Wingless, 0);
+    EXPECT_TRUE(watch.Spread);
+  }
+
+  // A fly-up goes on when cancelled, and so do its wingbeats.
+  manager->FlyUpAndToScreen(Default, false).Succeeded();
+  ASSERT_TRUE(game.RunUntil([&] { return bird.Flight->FlyingUp(); }));
+  bird.Flight->CancelFlight();
+  int folded = 0;
+  for (game.Step(); bird.Flight->FlyingUp(); game.Step()) folded += !Bone("spread").Active();
+  EXPECT_EQ(folded, 0);
 }
 
 TEST_F(BirdFlights, OnItsLastDayItFliesAtHalfSpeed) {

@@ -66,6 +66,13 @@ TEST_F(BirdMoods, OneTearKeepsFallingForAsLongAsItIsSad) {
   bird.Behaviour->SetSad(false);
   game.RunFor(3);
   EXPECT_TRUE(FindAll<TearDrop>().empty());
+
+  // One that goes at the end of this step is not the tear of a new sad spell.
+  bird.Behaviour->SetSad(true);
+  FindAll<TearDrop>().front()->Object().Parent()->Destroy();
+  bird.Behaviour->SetSad(true);
+  game.Step();
+  EXPECT_EQ(FindAll<TearDrop>().size(), 1);
 }
 
 TEST_F(BirdMoods, ATearWellsUpAtItsPlaceBesideTheEye) {
@@ -90,6 +97,11 @@ TEST_F(BirdMoods, HeldEyesOutlastABlinkAndShyOnesRefuseToOpen) {
   eyes.OpenEyes();
   game.RunFor(1);
   EXPECT_FALSE(eyes.IsOpen());
+  eyes.ShockedEyes();
+  eyes.NormalEyes();
+  eyes.OpenEyes();
+  game.RunFor(0.5f);
+  EXPECT_LT(Bone("pupil").LocalScale().x, 0.7f) << "A stare ends only when forced to.";
   eyes.SetShyEyes(true);
   eyes.OpenEyes(true);
   EXPECT_FALSE(eyes.IsOpen());
@@ -127,6 +139,18 @@ TEST_F(BirdMoods, TheBeakOpensOnceForEachSpokenSyllable) {
   game.RunFor(2);
   EXPECT_TRUE(cutShort.Pending());
   EXPECT_NEAR(Turn("beak-lower"), 0, 0.01);
+}
+
+TEST_F(BirdMoods, TheTestSwitchSetsItChatteringAtOnce) {
+  Hatch();
+  const auto speaks = [&] { return game.RunUntil([&] { return Turn("beak-lower") > 10; }, 3); };
+  const auto pauses = [&] { return game.RunUntil([&] { return Turn("beak-lower") < 1; }, 3); };
+  EXPECT_FALSE(speaks());
+  bird.Talking->DebugTalking = true;
+  for (int word = 0; word < 3; ++word) {
+    EXPECT_TRUE(speaks());
+    EXPECT_TRUE(pauses());
+  }
 }
 
 TEST_F(BirdMoods, EveryGestureAndPostureComesAndGoesWithoutAJump) {

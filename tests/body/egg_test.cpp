@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/egg_audio.h"
 #include "core/save/save_load.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -97,6 +98,34 @@ TEST_F(TheEgg, AClearYesCracksItAndBeginsANewLife) {
   ASSERT_TRUE(game.RunUntil([] { return TestGame::FindObject("Bird") != nullptr; }, 60));
   EXPECT_FALSE(MemorySaveLoad::BirdIsDead());
   EXPECT_EQ(SaveLoad::GetOldBirdNames(), std::vector<std::string>{"Pip"});
+}
+
+// Turns the egg as it starts, the way a layout that starts after it might.
+class Tilter : public Component {
+public:
+  explicit Tilter(SceneObject& egg) : _egg(egg) {}
+
+private:
+  void Start() override { _egg->SetLocalEuler({0, 0, 30}); }
+
+  Ref<SceneObject> _egg;
+};
+
+TEST(EggAtRest, WobblesAboutThePoseItHasAtTheEndOfItsFirstFrame) {
+  TestGame game;
+  SceneObject& nest = World::Current().AddScene("Nest");
+  SceneObject& shell = nest.AddChild("Shell");
+  shell.Add<Egg>(Egg::Settings{}, nest.Add<EggAudio>());
+  nest.AddChild("Layout").Add<Tilter>(shell);
+  float least = 360;
+  float most = -360;
+  for (float time = 0; time < 3; time += Time::STEP) {
+    game.Step();
+    least = std::min(least, DeltaAngle(0, shell.LocalEuler().z));
+    most = std::max(most, DeltaAngle(0, shell.LocalEuler().z));
+  }
+  EXPECT_GT(least, 23);
+  EXPECT_LT(most, 37);
 }
 
 }  // namespace
