@@ -199,8 +199,9 @@ TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
 TEST_F(Weather, AChosenPlaceThatCannotBeFetchedLeavesThePageWaiting) {
   LocalWeather& weather = BirdCore::Get().GetLocalWeather();
   std::vector<std::string> unhandled;
-  EventUnhandledRejection().Subscribe(
-      game.Logged, [&](std::string_view reason) { unhandled.emplace_back(reason); });
+  EventUnhandledRejection().Subscribe(game.Logged, [&](std::string_view, std::string_view reason) {
+    unhandled.emplace_back(reason);
+  });
   AnswerWith("Not JSON");
   const Promise<Forecast> page = weather.GetForecastWithFakeLocation({"", 1, 2});
   StepUntil([&] { return !unhandled.empty(); });
