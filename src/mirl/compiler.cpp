@@ -25,13 +25,14 @@ std::optional<TokenType> OperatorOf(TokenType assignment) {
 
 }  // namespace
 
-void Compiler::CompileNode(const syntax::Node& node) {
+void Compiler::CompileNode(syntax::Node&& node) {
   if (_program.FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
   // Nodes of a file tend to be alike, so each gets the room that the last one needed.
   _node = {.name = node.name, .fileName = _fileName};
-  _node.instructions.reserve(_room);
-  _node.sourceLines.reserve(_room);
-  _node.constants.reserve(_room);
+  _node.instructions.reserve(_room.instructions);
+  _node.sourceLines.reserve(_room.instructions);
+  _node.constants.reserve(_room.constants);
+  _node.labels.reserve(_room.labels);
   _statementLine = 0;
   EmitLabel(RegisterLabel());
   GenerateCode(node.statements);
@@ -42,9 +43,9 @@ void Compiler::CompileNode(const syntax::Node& node) {
   } else {
     Emit(Stop);
   }
-  if (node.source) _node.sourceTextStringID = RegisterString(*node.source);
+  if (node.source) _node.sourceTextStringID = RegisterString(std::move(*node.source));
   std::ranges::sort(_node.labels);
-  _room = _node.instructions.size();
+  _room = {_node.instructions.size(), _node.constants.size(), _node.labels.size()};
   _program.AddNode(std::move(_node));
 }
 
@@ -56,22 +57,22 @@ std::string Compiler::RegisterLabel(std::string_view commentary) {
   return label.append(1, 'L').append(digits, end - digits).append(commentary);
 }
 
-void Compiler::GenerateCode(const syntax::Statements& statements) {
-  for (const syntax::Statement& statement : statements) {
+void Compiler::GenerateCode(syntax::Statements& statements) {
+  for (syntax::Statement& statement : statements) {
     _statementLine = statement.lineNumber;
-    std::visit([this](const auto& content) { GenerateCode(content); }, statement.content);
+    std::visit([this](auto& content) { GenerateCode(content); }, statement.content);
   }
 }
 
-void Compiler::GenerateCode(const syntax::Line& line) {
-  Emit(RunLine, RegisterString(line.text), {}, _statementLine);
+void Compiler::GenerateCode(syntax::Line& line) {
+  Emit(RunLine, RegisterString(std::move(line.text)), {}, _statementLine);
 }
 
-void Compiler::GenerateCode(const syntax::Block& block) { GenerateCode(block.statements); }
+void Compiler::GenerateCode(syntax::Block& block) { GenerateCode(block.statements); }
 
-void Compiler::GenerateCode(const syntax::IfStatement& statement) {
+void Compiler::GenerateCode(syntax::IfStatement& statement) {
   const std::string end = RegisterLabel("endif");
-  for (const auto& clause : statement.clauses) {
+  for (auto& clause : statement.clauses) {
     const std::string skip = RegisterLabel("skipclause");
     if (clause.expression) {
       GenerateCode(*clause.expression);
@@ -88,15 +89,15 @@ void Compiler::GenerateCode(const syntax::IfStatement& statement) {
 }
 
 // A link option has no line of its own, so all of a node's links share one key.
-void Compiler::GenerateCode(const syntax::OptionStatement& link) {
+void Compiler::GenerateCode(syntax::OptionStatement& link) {
   if (link.label) {
-    Emit(AddOption, RegisterString(*link.label), link.destination, 0);
+    Emit(AddOption, RegisterString(std::move(*link.label)), link.destination, 0);
   } else {
     Emit(RunNode, link.destination);
   }
 }
 
-void Compiler::GenerateCode(const syntax::AssignmentStatement& assignment) {
+void Compiler::GenerateCode(syntax::AssignmentStatement& assignment) {
   const auto operation = OperatorOf(assignment.operation);
   if (operation) Emit(PushVariable, assignment.destinationVariableName);
   GenerateCode(assignment.valueExpression);
@@ -105,11 +106,11 @@ void Compiler::GenerateCode(const syntax::AssignmentStatement& assignment) {
   Emit(Pop);
 }
 
-void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
+void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
   const std::string end = RegisterLabel("group_end");
   std::vector<std::string> destinations;
   for (size_t n = 0; n < group.options.size(); ++n) {
-    const syntax::ShortcutOption& option = group.options[n];
+    syntax::ShortcutOption& option = group.options[n];
     destinations.push_back(RegisterLabel(fmt::format("option_{}", n + 1)));
     std::string skip;
     if (option.condition) {
@@ -117,7 +118,8 @@ void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
-    Emit(AddOption, RegisterString(option.label), destinations.back(), option.lineNumber);
+    Emit(AddOption, RegisterString(std::move(option.label)), destinations.back(),
+         option.lineNumber);
     if (option.condition) {
       EmitLabel(skip);
       Emit(Pop);
@@ -134,7 +136,7 @@ void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
   Emit(Pop);
 }
 
-void Compiler::GenerateCode(const syntax::CustomCommand& command) {
+void Compiler::GenerateCode(syntax::CustomCommand& command) {
   if (command.clientCommand == "stop") {
     Emit(Stop);
   } else if (command.clientCommand == "shuffleNextOptions") {
@@ -144,16 +146,16 @@ void Compiler::GenerateCode(const syntax::CustomCommand& command) {
   }
 }
 
-void Compiler::GenerateCode(const syntax::InterruptStatement& interrupt) {
+void Compiler::GenerateCode(syntax::InterruptStatement& interrupt) {
   Emit(RunInterrupt, interrupt.name, {}, _statementLine);
 }
 
-void Compiler::GenerateCode(const syntax::Expression& expression) {
+void Compiler::GenerateCode(syntax::Expression& expression) {
   switch (expression.type) {
     case syntax::Expression::Type::Value: return GenerateValue(expression.value);
     case syntax::Expression::Type::Variable: return Emit(PushVariable, expression.value);
     case syntax::Expression::Type::FunctionCall:
-      for (const auto& parameter : expression.parameters) GenerateCode(parameter);
+      for (auto& parameter : expression.parameters) GenerateCode(parameter);
       if (expression.function->paramCount == FunctionInfo::ANY_COUNT) {
         Emit(PushNumber, static_cast<int>(expression.parameters.size()));
       }

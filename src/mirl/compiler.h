@@ -12,22 +12,23 @@ public:
   Compiler(Program& program, std::string fileName)
       : _program(program), _fileName(std::move(fileName)) {}
 
-  void CompileNode(const syntax::Node& node);
+  // Takes the tree's texts, rather than copying them.
+  void CompileNode(syntax::Node&& node);
 
   // "L", the number of labels made so far, and the commentary.
   std::string RegisterLabel(std::string_view commentary = {});
 
 private:
-  void GenerateCode(const syntax::Statements& statements);
-  void GenerateCode(const syntax::Line& line);
-  void GenerateCode(const syntax::Block& block);
-  void GenerateCode(const syntax::IfStatement& statement);
-  void GenerateCode(const syntax::OptionStatement& link);
-  void GenerateCode(const syntax::AssignmentStatement& assignment);
-  void GenerateCode(const syntax::ShortcutOptionGroup& group);
-  void GenerateCode(const syntax::CustomCommand& command);
-  void GenerateCode(const syntax::InterruptStatement& interrupt);
-  void GenerateCode(const syntax::Expression& expression);
+  void GenerateCode(syntax::Statements& statements);
+  void GenerateCode(syntax::Line& line);
+  void GenerateCode(syntax::Block& block);
+  void GenerateCode(syntax::IfStatement& statement);
+  void GenerateCode(syntax::OptionStatement& link);
+  void GenerateCode(syntax::AssignmentStatement& assignment);
+  void GenerateCode(syntax::ShortcutOptionGroup& group);
+  void GenerateCode(syntax::CustomCommand& command);
+  void GenerateCode(syntax::InterruptStatement& interrupt);
+  void GenerateCode(syntax::Expression& expression);
   void GenerateValue(const Value& value);
 
   std::string RegisterString(std::string text);
@@ -42,7 +43,9 @@ private:
   std::string _fileName;
   Node _node;
   int _labelCount = 0;
-  size_t _room = 0;
+  struct Room {
+    size_t instructions, constants, labels;
+  } _room{};
   int _statementLine = 0;
   bool _disableShuffleOptionsAfterNextSet = false;
 };

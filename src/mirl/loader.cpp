@@ -97,7 +97,7 @@ Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
     } catch (const MirlException& error) {
       throw MirlException(locate("reading", error));
     }
-    compiler.CompileNode(node);
+    compiler.CompileNode(std::move(node));
   }
   if (include) program.Include(*include);
   return program;
