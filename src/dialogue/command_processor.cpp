@@ -45,6 +45,14 @@ void OpenDrawing(Words words) {
   The<SceneCore>().ShowDrawingCanvas();
 }
 
+void SetPlayerGender(Words words) { SaveLoad::SetPlayerGender(GenderOf(words[1])); }
+void SetBirdGender(Words words) { SaveLoad::SetBirdGender(GenderOf(words[1])); }
+
+template <bool value>
+void SetAnimatorFlag(Words words) {
+  The<BirdMovement>().SetBool(words[1], value);
+}
+
 void PauseMovements(bool paused) {
   The<BirdBehaviour>().Paused = paused;
   The<SceneCore>().PauseFeeding(paused);
@@ -60,7 +68,8 @@ void MuteTones(bool muted) {
   The<BirdTalking>().SetMutedTones(muted);
 }
 
-// In a command's form, "*" stands for any word and "#" for a number. Case does not matter.
+// In a command's form, "*" stands for any word and "#" for a number, and "..." for any further
+// words, which are passed over. Case does not matter.
 struct Command {
   std::string_view form;
   void (*run)(Words) = nullptr;  // Null for the commands that the runner waits on.
@@ -72,43 +81,44 @@ constexpr Command COMMANDS[] = {
     {"waitclear #"},
     {"notifauth"},
 
-    {"move left",           [](Words) { MoveScreen(ScreenPosition::Left); }},
-    {"move middle",         [](Words) { MoveScreen(ScreenPosition::Default); }},
-    {"move right",          [](Words) { MoveScreen(ScreenPosition::Right); }},
+    {"move left ...",           [](Words) { MoveScreen(ScreenPosition::Left); }},
+    {"move middle ...",         [](Words) { MoveScreen(ScreenPosition::Default); }},
+    {"move right ...",          [](Words) { MoveScreen(ScreenPosition::Right); }},
 
-    {"drawing *",           OpenDrawing},
-    {"savedrawing",         [](Words) { The<SceneCore>().SaveCurrentDrawing(); }},
-    {"closedrawing",        [](Words) { The<SceneCore>().HideDrawingCanvas(); }},
+    {"drawing * ...",           OpenDrawing},
+    {"savedrawing",             [](Words) { The<SceneCore>().SaveCurrentDrawing(); }},
+    {"closedrawing",            [](Words) { The<SceneCore>().HideDrawingCanvas(); }},
 
-    {"iris peekopen",       [](Words) { The<IrisWipeBlendShape>().OpenPeek(false); }},
-    {"iris peekopenslow",   [](Words) { The<IrisWipeBlendShape>().OpenPeek(true); }},
-    {"iris peekopenmedium", [](Words) { The<IrisWipeBlendShape>().OpenPeekMedium(); }},
-    {"iris peekclosed",     [](Words) { The<IrisWipeBlendShape>().ClosePeek(false); }},
-    {"iris peekclosedslow", [](Words) { The<IrisWipeBlendShape>().ClosePeek(true); }},
-    {"iris peektiny",       [](Words) { The<IrisWipeBlendShape>().OpenTiny(); }},
-    {"iris fullopen",       [](Words) { The<IrisWipeBlendShape>().FullyOpen(); }},
+    {"iris peekopen ...",       [](Words) { The<IrisWipeBlendShape>().OpenPeek(false); }},
+    {"iris peekopenslow ...",   [](Words) { The<IrisWipeBlendShape>().OpenPeek(true); }},
+    {"iris peekopenmedium ...", [](Words) { The<IrisWipeBlendShape>().OpenPeekMedium(); }},
+    {"iris peekclosed ...",     [](Words) { The<IrisWipeBlendShape>().ClosePeek(false); }},
+    {"iris peekclosedslow ...", [](Words) { The<IrisWipeBlendShape>().ClosePeek(true); }},
+    {"iris peektiny ...",       [](Words) { The<IrisWipeBlendShape>().OpenTiny(); }},
+    {"iris fullopen ...",       [](Words) { The<IrisWipeBlendShape>().FullyOpen(); }},
 
-    {"anim * true",         [](Words words) { The<BirdMovement>().SetBool(words[1], true); }},
-    {"anim * false",        [](Words words) { The<BirdMovement>().SetBool(words[1], false); }},
-    {"anim *",              [](Words words) { The<BirdMovement>().SetTrigger(words[1]); }},
-    {"freebird",            [](Words) { The<BirdMovement>().AllowHopping(); }},
-    {"flappybird",          [](Words) { The<BirdMovement>().SetExcitedFlaps(true); }},
-    {"notflappybird",       [](Words) { The<BirdMovement>().SetExcitedFlaps(false); }},
-    {"pausemovements",      [](Words) { PauseMovements(true); }},
-    {"unpausemovements",    [](Words) { PauseMovements(false); }},
-    {"pauseshy",            [](Words) { PauseShy(true); }},
-    {"unpauseshy",          [](Words) { PauseShy(false); }},
-    {"blush",               [](Words) { The<SpeechEffects>().SetBlushing(); }},
-    {"stopblush",           [](Words) { The<SpeechEffects>().StopBlushing(false); }},
-    {"singletear",          [](Words) { The<SceneCore>().SingleTear(); }},
+    // A third word that is no bool makes "anim" do nothing.
+    {"anim * true ...",         SetAnimatorFlag<true>},
+    {"anim * false ...",        SetAnimatorFlag<false>},
+    {"anim *",                  [](Words words) { The<BirdMovement>().SetTrigger(words[1]); }},
+    {"freebird",                [](Words) { The<BirdMovement>().AllowHopping(); }},
+    {"flappybird",              [](Words) { The<BirdMovement>().SetExcitedFlaps(true); }},
+    {"notflappybird",           [](Words) { The<BirdMovement>().SetExcitedFlaps(false); }},
+    {"pausemovements",          [](Words) { PauseMovements(true); }},
+    {"unpausemovements",        [](Words) { PauseMovements(false); }},
+    {"pauseshy",                [](Words) { PauseShy(true); }},
+    {"unpauseshy",              [](Words) { PauseShy(false); }},
+    {"blush",                   [](Words) { The<SpeechEffects>().SetBlushing(); }},
+    {"stopblush",               [](Words) { The<SpeechEffects>().StopBlushing(false); }},
+    {"singletear",              [](Words) { The<SceneCore>().SingleTear(); }},
 
-    {"defaultsound",        [](Words) { The<SceneCore>().DefaultAudio(); }},
-    {"pausetones",          [](Words) { MuteTones(true); }},
-    {"resumetones",         [](Words) { MuteTones(false); }},
+    {"defaultsound",            [](Words) { The<SceneCore>().DefaultAudio(); }},
+    {"pausetones",              [](Words) { MuteTones(true); }},
+    {"resumetones",             [](Words) { MuteTones(false); }},
 
-    {"playergender *",      [](Words words) { SaveLoad::SetPlayerGender(GenderOf(words[1])); }},
-    {"birdgender *",        [](Words words) { SaveLoad::SetBirdGender(GenderOf(words[1])); }},
-    {"eggcrack",            [](Words) { The<SceneCore>().CrackTheEgg(); }},
+    {"playergender * ...",      SetPlayerGender},
+    {"birdgender * ...",        SetBirdGender},
+    {"eggcrack",                [](Words) { The<SceneCore>().CrackTheEgg(); }},
 };
 // clang-format on
 
@@ -123,10 +133,19 @@ bool Fits(const std::string& word, const std::string& slot) {
   return slot == "*" || slot == TextUtils::ToLower(word);
 }
 
+constexpr std::string_view ANY_MORE = "...";
+
+bool Matches(Words words, std::string_view form) {
+  std::vector<std::string> slots = SplitWords(form);
+  const bool anyMore = slots.back() == ANY_MORE;
+  if (anyMore) slots.pop_back();
+  if (words.size() < slots.size() || (!anyMore && words.size() > slots.size())) return false;
+  return std::ranges::equal(words.first(slots.size()), slots, Fits);
+}
+
 const Command* Match(Words words) {
-  const auto found = std::ranges::find_if(COMMANDS, [&](const Command& command) {
-    return std::ranges::equal(words, SplitWords(command.form), Fits);
-  });
+  const auto found = std::ranges::find_if(
+      COMMANDS, [&](const Command& command) { return Matches(words, command.form); });
   return found == std::end(COMMANDS) ? nullptr : found;
 }
 
@@ -136,11 +155,11 @@ bool BeginsWith(Words words, std::string_view word) {
 
 }  // namespace
 
-void CommandProcessor::DispatchCommand(std::string_view text) {
+bool CommandProcessor::DispatchCommand(std::string_view text) {
   Log::Info("<color=magenta>Dispatching command: </color><color=orange>{}</color>", text);
   const auto words = SplitWords(text);
   const Command* command = Match(words);
-  if (!command && words.size() > 1 && BeginsWith(words, "move")) {
+  if (!command && words.size() > 1 && BeginsWith(words, MirlCustomCommands::MOVE)) {
     Log::Warning("Tried to move to position {} but that's not a proper command!", words[1]);
   }
   try {
@@ -148,6 +167,8 @@ void CommandProcessor::DispatchCommand(std::string_view text) {
   } catch (const MissingTarget&) {
     Log::Warning("The command \"{}\" has no target in this scene", text);
   }
+  // The runner goes on at once after a move, and needs to ask no more about it.
+  return words.size() > 1 && BeginsWith(words, MirlCustomCommands::MOVE);
 }
 
 bool CommandProcessor::CosmeticCommand(std::string_view command) {
@@ -160,14 +181,16 @@ bool CommandProcessor::IsNotifAuthCommand(std::string_view command) {
 }
 
 bool CommandProcessor::IsWaitClearCommand(std::string_view command) {
-  return BeginsWith(SplitWords(command), MirlCustomCommands::WAIT_CLEAR);
+  return TextUtils::Contains(TextUtils::ToLower(command), MirlCustomCommands::WAIT_CLEAR);
 }
 
 std::optional<float> CommandProcessor::HeldSeconds(std::string_view command) {
-  const auto words = SplitWords(command);
-  const bool waits = BeginsWith(words, MirlCustomCommands::WAIT) || IsWaitClearCommand(command);
-  return waits && words.size() == 2 ? ParseUtils::ParseFloatCultureInvariant(words[1])
-                                    : std::nullopt;
+  std::string seconds = TextUtils::ToLower(command);
+  if (!TextUtils::Contains(seconds, MirlCustomCommands::WAIT)) return std::nullopt;
+  for (const char* word : {MirlCustomCommands::WAIT_CLEAR, MirlCustomCommands::WAIT}) {
+    seconds = TextUtils::Trim(TextUtils::Replace(seconds, word, ""));
+  }
+  return ParseUtils::ParseFloatCultureInvariant(seconds);
 }
 
 void CommandProcessor::ReleaseScene() {

@@ -10,14 +10,16 @@ namespace perch {
 // command whose target is not in that scene is passed over with a warning.
 class CommandProcessor {
 public:
-  // Does what can be done at once. The runner sees to the commands that make it wait.
-  static void DispatchCommand(std::string_view command);
+  // Does what can be done at once. The runner sees to the commands that make it wait. A command
+  // takes its second word as its argument, and passes over any words after those it reads. True
+  // for a move, after which the node goes on at once.
+  static bool DispatchCommand(std::string_view command);
 
   // These act on the line before them, so that line first gets its time to be read.
   static bool CosmeticCommand(std::string_view command);
   static bool IsNotifAuthCommand(std::string_view command);
   static bool IsWaitClearCommand(std::string_view command);
-  // The seconds of a "wait" or a "waitclear".
+  // The seconds of a "wait" or a "waitclear": what is left of the command without those words.
   static std::optional<float> HeldSeconds(std::string_view command);
 
   // Switches off whatever a node that broke off may have left switched on.

@@ -67,12 +67,11 @@ Promise<> DialogueRunner::Begin() {
 Routine DialogueRunner::Finish(Routine conversation, Promise<> promise) {
   const Promise<> outcome = conversation.Completion();
   const bool succeeded = co_await outcome.Succeeded();
-  co_await Unpaused();
   DialogueRunning = false;
   if (succeeded) {
     promise.Resolve();
   } else {
-    Log::Error("Dialogue failed in node {}: {}", CurrentNodeName(), outcome.Reason());
+    Log::Error("Dialogue failed: {}", outcome.Reason());
     _dialogue->Stop();
     _dialogueUI->CancelOptions();
     _dialogueUI->ClearUI();
@@ -89,7 +88,11 @@ Routine DialogueRunner::RunNode(std::string node) {
       const bool prompts = run->NextOperationIsOptionChoice() || run->NextOperationIsCommand();
       co_await _dialogueUI->RunLine(said->line, prompts ? LineEnd::Prompt : LineEnd::Fade);
     } else if (const auto* set = std::get_if<mirl::OptionSetResult>(&*result)) {
-      co_await _dialogueUI->RunOptions(set->options, set->setSelectedOptionDelegate);
+      mirl::Options options = set->options;
+      for (size_t i = 0; i < options.options.size(); ++i) {
+        options.optionKeys[i] = fmt::format("{}_{}", CurrentNodeName(), options.steps[i]);
+      }
+      co_await _dialogueUI->RunOptions(std::move(options), set->setSelectedOptionDelegate);
     } else if (const auto* given = std::get_if<mirl::CommandResult>(&*result)) {
       co_await RunCommand(given->command);
     } else if (std::holds_alternative<mirl::NodeCompleteResult>(*result)) {
@@ -110,9 +113,10 @@ Routine DialogueRunner::RunCommand(std::string command) {
   if (CommandProcessor::CosmeticCommand(command)) {
     co_await Seconds(DialogueSceneDisplay::TIME_LINES_VISIBLE);
   }
-  CommandProcessor::DispatchCommand(command);
+  if (CommandProcessor::DispatchCommand(command)) co_return;
   if (CommandProcessor::IsNotifAuthCommand(command)) {
     SettingsSaveLoad::SetAllowNotifications(co_await Notifications::HandleAuthorisation());
+    co_return;
   }
   if (CommandProcessor::IsWaitClearCommand(command)) _dialogueUI->ClearUI();
   if (const auto seconds = CommandProcessor::HeldSeconds(command)) {
@@ -131,7 +135,9 @@ Promise<> DialogueRunner::ResetAndClear() {
   DialogueRunning = false;
   _dialogueUI->CancelOptions();
   const Promise<> cleared = _dialogueUI->ClearUI();
-  // This comes last, so that whoever hears of it finds the runner ready for something new.
+  // Every talk that is cut off hears of it, also one beside which a line set ended and cleared the
+  // flag: left pending, whoever waits for it would wait for ever. This comes last, so that whoever
+  // hears of it finds the runner ready for something new.
   for (const Promise<>& promise : std::exchange(_conversations, {})) promise.Reject(FORCE_QUIT);
   return cleared;
 }

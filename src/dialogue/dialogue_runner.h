@@ -42,7 +42,7 @@ public:
   Promise<> ResetAndClear();
   void OnRestart() override { ResetAndClear(); }
   Promise<> FadeTextOut();
-  // While it is set, a conversation neither takes its next step nor ends.
+  // While it is set, a node takes no next step, and a line stays until it is cleared.
   void SetPauseAtLineEnd(bool pause);
 
   bool OptionsRunning() const;

@@ -15,6 +15,7 @@ struct MirlCustomCommands {
 
   static constexpr const char* WAIT = "wait";
   static constexpr const char* WAIT_CLEAR = "waitclear";
+  static constexpr const char* MOVE = "move";
   static constexpr const char* NOTIF_AUTH = "notifauth";
   static constexpr const char* BLUSHING = "blush";
   static constexpr const char* STOP_BLUSH = "stopblush";

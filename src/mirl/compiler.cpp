@@ -1,5 +1,10 @@
 #include "mirl/compiler.h"
 
+#include <fmt/core.h>
+#include <algorithm>
+#include <charconv>
+
+#include "mirl/errors.h"
 #include "mirl/library.h"
 
 namespace mirl {
@@ -20,45 +25,55 @@ std::optional<TokenType> OperatorOf(TokenType assignment) {
 
 }  // namespace
 
-void Compiler::CompileNode(const syntax::Node& node) {
-  _node.instructions.clear();
-  _node.constants.resize(1);
-  _node.labels.clear();
+void Compiler::CompileNode(syntax::Node&& node) {
+  if (_program.FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
+  // Nodes of a file tend to be alike, so each gets the room that the last one needed.
+  _node = {.name = node.name, .fileName = _fileName};
+  _node.instructions.reserve(_room.instructions);
+  _node.sourceLines.reserve(_room.instructions);
+  _node.constants.reserve(_room.constants);
+  _node.labels.reserve(_room.labels);
+  _statementLine = 0;
   EmitLabel(RegisterLabel());
   GenerateCode(node.statements);
   // Link options are offered when the node ends.
-  if (_optionsPending) {
+  if (OptionsPending()) {
     EmitShowOptions();
     Emit(RunNode);
   } else {
     Emit(Stop);
   }
-  // The finished node gets lists of just its size, and ours keep their room for the next one.
-  _program.AddNode(
-      {node.name,
-       _node.instructions,
-       {std::move_iterator(_node.constants.begin()), std::move_iterator(_node.constants.end())},
-       _node.labels,
-       node.source});
+  if (node.source) _node.sourceTextStringID = RegisterString(std::move(*node.source));
+  std::ranges::sort(_node.labels);
+  _room = {_node.instructions.size(), _node.constants.size(), _node.labels.size()};
+  _program.AddNode(std::move(_node));
 }
 
-void Compiler::GenerateCode(const syntax::Statements& statements) {
-  for (const syntax::Statement& statement : statements) {
+std::string Compiler::RegisterLabel(std::string_view commentary) {
+  char digits[16];
+  const char* end = std::to_chars(digits, std::end(digits), _labelCount++).ptr;
+  std::string label;
+  label.reserve(1 + (end - digits) + commentary.size());
+  return label.append(1, 'L').append(digits, end - digits).append(commentary);
+}
+
+void Compiler::GenerateCode(syntax::Statements& statements) {
+  for (syntax::Statement& statement : statements) {
     _statementLine = statement.lineNumber;
-    std::visit([this](const auto& content) { GenerateCode(content); }, statement.content);
+    std::visit([this](auto& content) { GenerateCode(content); }, statement.content);
   }
 }
 
-void Compiler::GenerateCode(const syntax::Line& line) {
-  Emit(RunLine, line.text, {}, _statementLine);
+void Compiler::GenerateCode(syntax::Line& line) {
+  Emit(RunLine, RegisterString(std::move(line.text)), {}, _statementLine);
 }
 
-void Compiler::GenerateCode(const syntax::Block& block) { GenerateCode(block.statements); }
+void Compiler::GenerateCode(syntax::Block& block) { GenerateCode(block.statements); }
 
-void Compiler::GenerateCode(const syntax::IfStatement& statement) {
-  const int end = RegisterLabel();
-  for (const auto& clause : statement.clauses) {
-    const int skip = RegisterLabel();
+void Compiler::GenerateCode(syntax::IfStatement& statement) {
+  const std::string end = RegisterLabel("endif");
+  for (auto& clause : statement.clauses) {
+    const std::string skip = RegisterLabel("skipclause");
     if (clause.expression) {
       GenerateCode(*clause.expression);
       Emit(JumpIfFalse, skip);
@@ -73,15 +88,16 @@ void Compiler::GenerateCode(const syntax::IfStatement& statement) {
   EmitLabel(end);
 }
 
-void Compiler::GenerateCode(const syntax::OptionStatement& link) {
+// A link option has no line of its own, so all of a node's links share one key.
+void Compiler::GenerateCode(syntax::OptionStatement& link) {
   if (link.label) {
-    EmitOption(*link.label, link.destination, 0);
+    Emit(AddOption, RegisterString(std::move(*link.label)), link.destination, 0);
   } else {
     Emit(RunNode, link.destination);
   }
 }
 
-void Compiler::GenerateCode(const syntax::AssignmentStatement& assignment) {
+void Compiler::GenerateCode(syntax::AssignmentStatement& assignment) {
   const auto operation = OperatorOf(assignment.operation);
   if (operation) Emit(PushVariable, assignment.destinationVariableName);
   GenerateCode(assignment.valueExpression);
@@ -90,17 +106,20 @@ void Compiler::GenerateCode(const syntax::AssignmentStatement& assignment) {
   Emit(Pop);
 }
 
-void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
-  const int end = RegisterLabel();
-  std::vector<int> destinations;
-  for (const auto& option : group.options) {
-    destinations.push_back(RegisterLabel());
-    const int skip = RegisterLabel();
+void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
+  const std::string end = RegisterLabel("group_end");
+  std::vector<std::string> destinations;
+  for (size_t n = 0; n < group.options.size(); ++n) {
+    syntax::ShortcutOption& option = group.options[n];
+    destinations.push_back(RegisterLabel(fmt::format("option_{}", n + 1)));
+    std::string skip;
     if (option.condition) {
+      skip = RegisterLabel(fmt::format("conditional_{}", n));
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
-    EmitOption(option.label, destinations.back(), option.lineNumber);
+    Emit(AddOption, RegisterString(std::move(option.label)), destinations.back(),
+         option.lineNumber);
     if (option.condition) {
       EmitLabel(skip);
       Emit(Pop);
@@ -108,35 +127,35 @@ void Compiler::GenerateCode(const syntax::ShortcutOptionGroup& group) {
   }
   EmitShowOptions();
   Emit(Jump);
-  for (size_t i = 0; i < destinations.size(); ++i) {
-    EmitLabel(destinations[i]);
-    GenerateCode(group.options[i].statements);
+  for (size_t n = 0; n < destinations.size(); ++n) {
+    EmitLabel(destinations[n]);
+    GenerateCode(group.options[n].statements);
     Emit(JumpTo, end);
   }
   EmitLabel(end);
   Emit(Pop);
 }
 
-void Compiler::GenerateCode(const syntax::CustomCommand& command) {
+void Compiler::GenerateCode(syntax::CustomCommand& command) {
   if (command.clientCommand == "stop") {
     Emit(Stop);
   } else if (command.clientCommand == "shuffleNextOptions") {
     EmitShuffle(true);
   } else {
-    Emit(RunCommand, command.clientCommand, {}, _statementLine);
+    Emit(RunCommand, command.clientCommand);
   }
 }
 
-void Compiler::GenerateCode(const syntax::InterruptStatement& interrupt) {
+void Compiler::GenerateCode(syntax::InterruptStatement& interrupt) {
   Emit(RunInterrupt, interrupt.name, {}, _statementLine);
 }
 
-void Compiler::GenerateCode(const syntax::Expression& expression) {
+void Compiler::GenerateCode(syntax::Expression& expression) {
   switch (expression.type) {
     case syntax::Expression::Type::Value: return GenerateValue(expression.value);
     case syntax::Expression::Type::Variable: return Emit(PushVariable, expression.value);
     case syntax::Expression::Type::FunctionCall:
-      for (const auto& parameter : expression.parameters) GenerateCode(parameter);
+      for (auto& parameter : expression.parameters) GenerateCode(parameter);
       if (expression.function->paramCount == FunctionInfo::ANY_COUNT) {
         Emit(PushNumber, static_cast<int>(expression.parameters.size()));
       }
@@ -147,15 +166,14 @@ void Compiler::GenerateCode(const syntax::Expression& expression) {
 void Compiler::GenerateValue(const Value& value) {
   switch (value.Kind()) {
     case Value::Type::Number: return Emit(PushNumber, value);
-    case Value::Type::String: return Emit(PushString, value);
+    case Value::Type::String: return Emit(PushString, RegisterString(value.AsString()));
     case Value::Type::Bool: return Emit(PushBool, value);
     case Value::Type::Null: return Emit(PushNull);
   }
 }
 
-int Compiler::RegisterLabel() {
-  _node.labels.emplace_back();
-  return std::ssize(_node.labels) - 1;
+std::string Compiler::RegisterString(std::string text) {
+  return _program.RegisterString(std::move(text), _node.name);
 }
 
 int Compiler::RegisterConstant(Value value) {
@@ -167,21 +185,16 @@ int Compiler::RegisterConstant(Value value) {
 void Compiler::Emit(ByteCode operation, Value operandA, Value operandB, int line) {
   _node.instructions.push_back({operation, line, RegisterConstant(std::move(operandA)),
                                 RegisterConstant(std::move(operandB))});
+  _node.sourceLines.push_back(_statementLine);
 }
 
-void Compiler::EmitLabel(int label) {
-  _node.labels[label] = _node.instructions.size();
-  Emit(Label);
-}
-
-void Compiler::EmitOption(const std::string& text, Value destination, int line) {
-  Emit(AddOption, text, std::move(destination), line);
-  _optionsPending = true;
+void Compiler::EmitLabel(const std::string& label) {
+  _node.labels.emplace_back(label, _node.instructions.size());
+  Emit(Label, label);
 }
 
 void Compiler::EmitShowOptions() {
   Emit(ShowOptions);
-  _optionsPending = false;
   if (_disableShuffleOptionsAfterNextSet) EmitShuffle(false);
 }
 
@@ -190,6 +203,15 @@ void Compiler::EmitShuffle(bool shuffle) {
   Emit(StoreVariable, SHUFFLE_OPTIONS_VARIABLE);
   Emit(Pop);
   _disableShuffleOptionsAfterNextSet = shuffle;
+}
+
+// Options are pending when an option was added after the last set that was offered.
+bool Compiler::OptionsPending() const {
+  const auto last = std::ranges::find_if(
+      _node.instructions.rbegin(), _node.instructions.rend(), [](const Instruction& instruction) {
+        return instruction.operation == AddOption || instruction.operation == ShowOptions;
+      });
+  return last != _node.instructions.rend() && last->operation == AddOption;
 }
 
 }  // namespace mirl

@@ -5,38 +5,48 @@
 
 namespace mirl {
 
-// Turns parse trees into bytecode. One compiler serves one script file.
+// Turns parse trees into bytecode. One compiler serves one script file: its labels are numbered
+// across all of the file's nodes, and so are the strings of its program.
 class Compiler {
 public:
-  explicit Compiler(Program& program) : _program(program) {}
+  Compiler(Program& program, std::string fileName)
+      : _program(program), _fileName(std::move(fileName)) {}
 
-  void CompileNode(const syntax::Node& node);
+  // Takes the tree's texts, rather than copying them.
+  void CompileNode(syntax::Node&& node);
+
+  // "L", the number of labels made so far, and the commentary.
+  std::string RegisterLabel(std::string_view commentary = {});
 
 private:
-  void GenerateCode(const syntax::Statements& statements);
-  void GenerateCode(const syntax::Line& line);
-  void GenerateCode(const syntax::Block& block);
-  void GenerateCode(const syntax::IfStatement& statement);
-  void GenerateCode(const syntax::OptionStatement& link);
-  void GenerateCode(const syntax::AssignmentStatement& assignment);
-  void GenerateCode(const syntax::ShortcutOptionGroup& group);
-  void GenerateCode(const syntax::CustomCommand& command);
-  void GenerateCode(const syntax::InterruptStatement& interrupt);
-  void GenerateCode(const syntax::Expression& expression);
+  void GenerateCode(syntax::Statements& statements);
+  void GenerateCode(syntax::Line& line);
+  void GenerateCode(syntax::Block& block);
+  void GenerateCode(syntax::IfStatement& statement);
+  void GenerateCode(syntax::OptionStatement& link);
+  void GenerateCode(syntax::AssignmentStatement& assignment);
+  void GenerateCode(syntax::ShortcutOptionGroup& group);
+  void GenerateCode(syntax::CustomCommand& command);
+  void GenerateCode(syntax::InterruptStatement& interrupt);
+  void GenerateCode(syntax::Expression& expression);
   void GenerateValue(const Value& value);
 
-  int RegisterLabel();
+  std::string RegisterString(std::string text);
   int RegisterConstant(Value value);
   void Emit(ByteCode operation, Value operandA = {}, Value operandB = {}, int line = -1);
-  void EmitLabel(int label);
-  void EmitOption(const std::string& text, Value destination, int line);
+  void EmitLabel(const std::string& label);
   void EmitShowOptions();
   void EmitShuffle(bool shuffle);
+  bool OptionsPending() const;
 
   Program& _program;
+  std::string _fileName;
   Node _node;
+  int _labelCount = 0;
+  struct Room {
+    size_t instructions, constants, labels;
+  } _room{};
   int _statementLine = 0;
-  bool _optionsPending = false;
   bool _disableShuffleOptionsAfterNextSet = false;
 };
 

@@ -14,14 +14,13 @@ constexpr std::string_view LINE_COMMENT = "//";
 std::string WithoutTabsAndReturns(std::string_view source) {
   std::string prepared;
   prepared.reserve(source.size());
-  for (const char c : source) {
-    if (c == '\t') {
-      prepared += "    ";
-    } else if (c != '\r') {
-      prepared += c;
-    }
+  size_t run = 0;
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source[i] != '\t' && source[i] != '\r') continue;
+    prepared.append(source.substr(run, i - run)).append(source[i] == '\t' ? "    " : "");
+    run = i + 1;
   }
-  return prepared;
+  return prepared.append(source.substr(run));
 }
 
 std::string Unquote(std::string_view quoted) {

@@ -1,6 +1,7 @@
 #include "mirl/lexer_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "mirl/text.h"
 
@@ -43,7 +44,7 @@ struct Spelling {
   std::string_view symbol, word, otherWord;
 };
 
-constexpr Spelling SpellingOf(TokenType type) {
+constexpr Spelling SpellingFor(TokenType type) {
   switch (type) {
     case BeginCommand: return {"<<"};
     case EndCommand: return {">>"};
@@ -85,6 +86,15 @@ constexpr Spelling SpellingOf(TokenType type) {
     default: return {};
   }
 }
+
+// Looked up for every rule tried at every token, so it is made into a table once.
+constexpr auto SPELLINGS = [] {
+  std::array<Spelling, static_cast<size_t>(TokenType::Text) + 1> spellings;
+  for (size_t i = 0; i < spellings.size(); ++i) spellings[i] = SpellingFor(TokenType(i));
+  return spellings;
+}();
+
+const Spelling& SpellingOf(TokenType type) { return SPELLINGS[static_cast<size_t>(type)]; }
 
 bool Begins(std::string_view rest, std::string_view form) {
   return !form.empty() && rest.front() == form.front() && rest.starts_with(form);
@@ -139,11 +149,17 @@ size_t MatchText(State state, std::string_view rest) {
   for (const TokenRule& rule : RulesOf(state)) {
     if (rule.delimitsText) (first.empty() ? first : second) = SpellingOf(rule.type).symbol;
   }
-  size_t length = 0;
-  for (; !rest.empty() && !Begins(rest, first) && !Begins(rest, second); ++length) {
-    rest.remove_prefix(1);
+  // Most text holds neither delimiter, so only their first characters are looked for at first.
+  const char a = first.empty() ? '\0' : first.front();
+  const char b = second.empty() ? '\0' : second.front();
+  for (size_t length = 0; length < rest.size(); ++length) {
+    const char c = rest[length];
+    if ((c == a || c == b) &&
+        (Begins(rest.substr(length), first) || Begins(rest.substr(length), second))) {
+      return length;
+    }
   }
-  return length;
+  return rest.size();
 }
 
 }  // namespace

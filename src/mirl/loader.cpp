@@ -27,15 +27,15 @@ Loader::NodeInfo ReadNode(Json::Object& object, size_t number) {
   return {read("title", true), read("body", true), read("tags", false)};
 }
 
-void CompileNode(const Loader::NodeInfo& info, const Library& library, Compiler& compiler,
-                 const Loader::Listings& show) {
+syntax::Node ParseNode(const Loader::NodeInfo& info, const Library& library,
+                       const Loader::Listings& show) {
   TokenList tokens = Lexer::Tokenise(info.text);
   if (show.tokens) PrintTokenList(tokens, show.log);
   syntax::Node node = Parser::Parse(std::move(tokens), library);
   node.name = info.title;
   if (info.tags.find("rawText") != std::string::npos) node.source = info.text;
   if (show.parseTree) PrintParseTree(node, show.log);
-  compiler.CompileNode(node);
+  return node;
 }
 
 }  // namespace
@@ -74,20 +74,22 @@ std::vector<Loader::NodeInfo> Loader::ParseInput(std::string_view script, const 
 Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
                      std::string_view fileName, const Program* include, const Listings& show) {
   Program program;
-  Compiler compiler(program);
+  Compiler compiler(program, std::string(fileName));
   for (const NodeInfo& info : nodes) {
     const auto locate = [&](std::string_view doing, const MirlException& error) {
       return fmt::format("In file {}: Error {} node {}: {}", fileName, doing, info.title,
                          error.what());
     };
+    syntax::Node node;
     try {
+      // Each node is compiled before the next is read, so the program has every title read so far.
       if (program.FindNode(info.title)) {
         throw MirlException(
             fmt::format("Attempted to load a node called {}, but a node with that name has already "
                         "been loaded!",
                         info.title));
       }
-      CompileNode(info, library, compiler, show);
+      node = ParseNode(info, library, show);
     } catch (const TokeniserException& error) {
       throw TokeniserException(locate("reading", error));
     } catch (const ParseException& error) {
@@ -95,6 +97,7 @@ Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
     } catch (const MirlException& error) {
       throw MirlException(locate("reading", error));
     }
+    compiler.CompileNode(std::move(node));
   }
   if (include) program.Include(*include);
   return program;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,17 +11,17 @@
 
 namespace mirl {
 
-// The instructions of the machine. A is an instruction's first operand, and B its second. A label
-// is a number, so that no destination of a link option can be taken for one.
+// The instructions of the machine. A is an instruction's first operand, and B its second. A text,
+// whether of a line, an option or a pushed string, is the id of a string of the program.
 enum class ByteCode {
   Label,          // Marks the place of a label.
   JumpTo,         // Continues at label A.
   Jump,           // Continues at the label that the top of the stack names.
-  RunLine,        // Delivers the line with the text A.
+  RunLine,        // Delivers the line of string A.
   RunCommand,     // Delivers the command A.
-  AddOption,      // Adds the option with the text A, which leads to the label or node B.
+  AddOption,      // Adds the option of string A, which leads to the label or node B.
   ShowOptions,    // Offers the added options, and pushes the destination of the chosen one.
-  PushString,     // Pushes A.
+  PushString,     // Pushes string A.
   PushNumber,     // Pushes A.
   PushBool,       // Pushes A.
   PushNull,       // Pushes null.
@@ -37,11 +38,15 @@ enum class ByteCode {
 // While this variable is true, options are offered in a random order.
 inline constexpr const char* SHUFFLE_OPTIONS_VARIABLE = "$Mirl.ShuffleOptions";
 
-// Operands are places in the node's constants, which keeps a long script small and quick to load.
+// An operand is a text (a string's id, a name, a label or a command), a number, a bool, or none.
+// The operands are kept among the constants of their node, so that the many instructions with
+// none take little room, and an instruction refers to them by their places there.
 struct Instruction {
-  static constexpr int NONE = 0;  // The first constant of every node is null.
+  static constexpr int NONE = 0;  // The first constant of every node is the null value.
 
   ByteCode operation;
+  // The line of the node's source, for the instructions that the runner makes keys of: a line, an
+  // option and an interrupt. Every other instruction has -1.
   int lineNumber = -1;
   int operandA = NONE;
   int operandB = NONE;
@@ -51,26 +56,58 @@ struct Node {
   std::string name;
   std::vector<Instruction> instructions;
   std::vector<Value> constants{Value()};
-  std::vector<size_t> labels;         // The place of each label among the instructions.
-  std::optional<std::string> source;  // Kept only for a node that is tagged "rawText".
+  std::optional<std::string> sourceTextStringID;  // Kept only for a node that is tagged "rawText".
+  // The place of each label among the instructions, in the order of the labels' names.
+  std::vector<std::pair<std::string, size_t>> labels;
+
+  // Where each instruction comes from, for the messages of a script that fails as it runs.
+  std::string fileName;
+  std::vector<int> sourceLines;
 
   const Value& OperandA(const Instruction& of) const { return constants[of.operandA]; }
   const Value& OperandB(const Instruction& of) const { return constants[of.operandB]; }
+  // The place of the label, if the node has it.
+  std::optional<size_t> FindLabel(std::string_view label) const;
+  // The line of the statement that the instruction at that place belongs to, or 0.
+  int SourceLine(size_t place) const { return place < sourceLines.size() ? sourceLines[place] : 0; }
 };
 
-// Compiled nodes, in the order in which they were added.
+// The texts of the lines and options, and the compiled nodes, in the order in which they were
+// added.
 class Program {
 public:
+  // Gives the text an id of the node's name and a number that runs on across the program.
+  std::string RegisterString(std::string text, const std::string& nodeName);
+  // Null when there is no such string.
+  const std::string* GetString(std::string_view id) const;
   const std::string* GetTextForNode(const std::string& name) const;
+  // Calls back with each string's id and text.
+  void ForEachString(const std::function<void(const std::string&, const std::string&)>& each) const;
 
   void AddNode(Node node);
   const Node* FindNode(const std::string& name) const;
   const std::vector<std::shared_ptr<const Node>>& Nodes() const { return _nodes; }
 
-  // Adds the other program's nodes. Throws MirlException when a name is in both.
+  // Adds the other program's nodes and strings. Throws MirlException when a node's name or a
+  // string's id is in both.
   void Include(const Program& other);
 
 private:
+  static std::string IdOf(const std::string& nodeName, size_t number);
+
+  // The strings that one program registered, in the order of the numbers of their ids, so that an
+  // id is found without a search. Those of included programs are shared with them.
+  struct StringTable {
+    std::vector<std::string> texts;
+    // The node that registered each run of strings, and the number of the run's first string.
+    std::vector<std::pair<size_t, std::string>> owners;
+
+    const std::string* Find(std::string_view id, size_t number) const;
+    std::string IdOf(size_t number) const;
+  };
+
+  std::shared_ptr<StringTable> _strings = std::make_shared<StringTable>();
+  std::vector<std::shared_ptr<const StringTable>> _includedStrings;
   std::vector<std::shared_ptr<const Node>> _nodes;
   std::unordered_map<std::string, const Node*> _nodesByName;
 };

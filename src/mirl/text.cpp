@@ -1,6 +1,9 @@
 #include "mirl/text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <compare>
+#include <vector>
 
 namespace mirl::text {
 namespace {
@@ -89,6 +92,96 @@ std::string ToLower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   }
   return lower;
+}
+
+namespace {
+
+// The letters that the accented Latin letters from U+00C0 to U+017F are made of, with their case.
+// A letter such as Æ is made of two, and a symbol such as × of none.
+constexpr std::string_view LATIN_LETTERS =
+    "A A A A A A AE C E E E E I I I I D N O O O O O - O U U U U Y TH ss "
+    "a a a a a a ae c e e e e i i i i d n o o o o o - o u u u u y th y "
+    "A a A a A a C c C c C c C c D d D d E e E e E e E e E e G g G g G g G g H h H h "
+    "I i I i I i I i I i IJ ij J j K k k L l L l L l L l L l N n N n N n n N n "
+    "O o O o O o OE oe R r R r R r S s S s S s S s T t T t T t U u U u U u U u U u U u "
+    "W w Y y Y Z z Z z Z z s";
+constexpr char32_t FIRST_LATIN = 0xC0;
+
+const std::vector<std::string_view>& LatinLetters() {
+  static const std::vector<std::string_view> letters = [] {
+    std::vector<std::string_view> split;
+    for (size_t start = 0; start < LATIN_LETTERS.size();) {
+      const size_t end = std::min(LATIN_LETTERS.find(' ', start), LATIN_LETTERS.size());
+      const std::string_view letter = LATIN_LETTERS.substr(start, end - start);
+      split.push_back(letter == "-" ? "" : letter);
+      start = end + 1;
+    }
+    return split;
+  }();
+  return letters;
+}
+
+// One character's weight at each level of the ordering: what it is, then its accent, then its
+// case.
+struct Weights {
+  char32_t primary;
+  char32_t accent;
+  bool upper;
+};
+
+// A dictionary puts spaces and punctuation first, then digits, then letters, and then whatever
+// other scripts there are, in the order of their code points.
+constexpr char32_t DIGITS = 0x100, LETTERS = 0x200, OTHERS = 0x300;
+
+void AddWeights(std::vector<Weights>& into, char32_t c) {
+  const auto& latin = LatinLetters();
+  if (c >= FIRST_LATIN && c - FIRST_LATIN < latin.size()) {
+    for (const char letter : latin[c - FIRST_LATIN]) {
+      const char lower = static_cast<char>(letter | 32);
+      into.push_back({LETTERS + static_cast<char32_t>(lower), c, letter != lower});
+    }
+  } else if (c < 0x80 && ((c | 32) >= 'a' && (c | 32) <= 'z')) {
+    into.push_back({LETTERS + (c | 32), 0, (c | 32) != c});
+  } else if (c >= '0' && c <= '9') {
+    into.push_back({DIGITS + c, 0, false});
+  } else {
+    into.push_back({c < 0x80 ? c : OTHERS + c, 0, false});
+  }
+}
+
+std::vector<Weights> WeightsOf(std::string_view text) {
+  std::vector<Weights> weights;
+  while (!text.empty()) {
+    const Character next = First(text);
+    AddWeights(weights, next.code);
+    text.remove_prefix(next.bytes);
+  }
+  return weights;
+}
+
+template <class Key>
+int CompareBy(const std::vector<Weights>& a, const std::vector<Weights>& b, Key key) {
+  const auto order = std::lexicographical_compare_three_way(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [&](const Weights& x, const Weights& y) { return key(x) <=> key(y); });
+  return (order > 0) - (order < 0);
+}
+
+}  // namespace
+
+int Collate(std::string_view a, std::string_view b) {
+  const auto first = WeightsOf(a), second = WeightsOf(b);
+  if (const int byLetter = CompareBy(first, second, [](const Weights& w) { return w.primary; })) {
+    return byLetter;
+  }
+  if (const int byAccent = CompareBy(first, second, [](const Weights& w) { return w.accent; })) {
+    return byAccent;
+  }
+  if (const int byCase = CompareBy(first, second, [](const Weights& w) { return w.upper; })) {
+    return byCase;
+  }
+  // Texts that differ only in what the levels pass over, such as a broken byte, still differ.
+  return (a > b) - (a < b);
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

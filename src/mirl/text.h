@@ -19,6 +19,11 @@ int Width(std::string_view text);
 void AppendUtf8(std::string& text, char32_t character);
 std::string ToLower(std::string_view text);
 
+// Orders two texts as a dictionary does: by their letters first, whatever their accents and case;
+// then an unaccented letter before an accented one, and then a small letter before a capital.
+// Gives -1, 0 or 1.
+int Collate(std::string_view a, std::string_view b);
+
 // Reads a whole text as a decimal number, with an optional sign, point and exponent.
 std::optional<double> ParseNumber(std::string_view text);
 

@@ -39,12 +39,6 @@ int Order(const T& a, const T& b) {
   return (b < a) - (a < b);
 }
 
-// Orders as a dictionary does: by letter first, and then small letters before capitals.
-int OrderTexts(const std::string& a, const std::string& b) {
-  const int byLetter = Order(text::ToLower(a), text::ToLower(b));
-  return byLetter != 0 ? byLetter : Order(b, a);
-}
-
 std::string FormatNumber(float number) {
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
@@ -87,7 +81,8 @@ bool Value::Equals(const Value& other) const {
 }
 
 int Value::CompareTo(const Value& other) const {
-  if (Kind() != other.Kind() || Kind() == String) return OrderTexts(AsString(), other.AsString());
+  if (Kind() != other.Kind() || Kind() == String)
+    return text::Collate(AsString(), other.AsString());
   const float a = AsNumber(), b = other.AsNumber();
   // NaN is smaller than every number.
   if (std::isnan(a) || std::isnan(b)) return std::isnan(b) - std::isnan(a);

@@ -30,7 +30,12 @@ std::optional<RunnerResult> VirtualMachine::Next() {
   }
   // Every jump within a node leads forwards, and every node ends with a result, so this ends too.
   while (_executionState == ExecutionState::Running) {
-    if (auto result = Execute(_state.node->instructions.at(_state.programCounter++))) return result;
+    const size_t place = _state.programCounter++;
+    try {
+      if (auto result = Execute(_state.node->instructions.at(place))) return result;
+    } catch (const MirlException& error) {
+      throw MirlException(error.what() + PlaceOf(place));
+    }
   }
   return std::nullopt;
 }
@@ -39,12 +44,16 @@ std::optional<RunnerResult> VirtualMachine::Execute(const Instruction& instructi
   const Value& a = _state.node->OperandA(instruction);
   switch (instruction.operation) {
     case ByteCode::Label: break;
-    case ByteCode::JumpTo: JumpTo(a); break;
-    case ByteCode::Jump: JumpTo(Top()); break;
+    case ByteCode::JumpTo: JumpTo(a.AsString()); break;
+    case ByteCode::Jump: JumpTo(Top().AsString()); break;
     case ByteCode::JumpIfFalse:
-      if (!Top().AsBool()) JumpTo(a);
+      if (!Top().AsBool()) JumpTo(a.AsString());
       break;
-    case ByteCode::PushString:
+    case ByteCode::PushString: {
+      const std::string* text = _program->GetString(a.AsString());
+      _state.stack.push_back(text ? Value(*text) : Value());
+      break;
+    }
     case ByteCode::PushNumber:
     case ByteCode::PushBool:
     case ByteCode::PushNull: _state.stack.push_back(a); break;
@@ -54,10 +63,15 @@ std::optional<RunnerResult> VirtualMachine::Execute(const Instruction& instructi
       _state.stack.push_back(_dialogue.continuity.GetValue(a.AsString()));
       break;
     case ByteCode::StoreVariable: _dialogue.continuity.SetValue(a.AsString(), Top()); break;
-    case ByteCode::AddOption: _state.currentOptions.push_back(&instruction); break;
+    case ByteCode::AddOption:
+      _state.currentOptions.push_back(
+          {a.AsString(), _state.node->OperandB(instruction).AsString(), instruction.lineNumber});
+      break;
     case ByteCode::ShowOptions: return ShowOptions();
-    case ByteCode::RunLine:
-      return LineResult{{KeyOf(instruction), TextOf(instruction), instruction.lineNumber}};
+    case ByteCode::RunLine: {
+      const std::string key = fmt::format("{}_{}", CurrentNodeName(), instruction.lineNumber);
+      return LineResult{{key, TextOf(a.AsString()), instruction.lineNumber}};
+    }
     case ByteCode::RunCommand: return CommandResult{a.AsString()};
     case ByteCode::RunInterrupt: return InterruptResult{a.AsString(), instruction.lineNumber};
     case ByteCode::RunNode: return CompleteNode((a.AsBool() ? a : Top()).AsString());
@@ -66,9 +80,15 @@ std::optional<RunnerResult> VirtualMachine::Execute(const Instruction& instructi
   return std::nullopt;
 }
 
-RunnerResult VirtualMachine::ShowOptions() {
+std::optional<RunnerResult> VirtualMachine::ShowOptions() {
   auto& offered = _state.currentOptions;
   if (offered.empty()) return CompleteNode("");
+  // An option without a text is taken at once.
+  if (offered.size() == 1 && !_program->GetString(offered[0].textID)) {
+    _state.stack.push_back(offered[0].destinationNode);
+    offered.clear();
+    return std::nullopt;
+  }
 
   const Value shuffle = _dialogue.continuity.GetValue(SHUFFLE_OPTIONS_VARIABLE);
   if (shuffle.Kind() == Value::Type::Bool && shuffle.AsBool()) {
@@ -78,10 +98,11 @@ RunnerResult VirtualMachine::ShowOptions() {
   }
 
   Options options;
-  for (const Instruction* option : offered) {
-    options.optionKeys.push_back(KeyOf(*option));
-    options.options.push_back(TextOf(*option));
-    options.steps.push_back(option->lineNumber);
+  for (const OptionInfo& option : offered) {
+    // The runner makes these into the keys of the options' lines.
+    options.optionKeys.push_back(option.textID + "_0");
+    options.options.push_back(TextOf(option.textID));
+    options.steps.push_back(option.lineNumber);
   }
   _executionState = ExecutionState::WaitingOnOptionSelection;
   return OptionSetResult{std::move(options), [weak = weak_from_this()](int index) {
@@ -91,15 +112,15 @@ RunnerResult VirtualMachine::ShowOptions() {
 
 void VirtualMachine::Choose(int index) {
   if (_executionState != ExecutionState::WaitingOnOptionSelection) return;
-  if (index < 0 || index >= std::ssize(_state.currentOptions)) {
-    throw MirlException(fmt::format("There is no option {} in node {}", index, CurrentNodeName()));
-  }
   const int counter = static_cast<int>(_state.programCounter) - 1;
+  if (index < 0 || index >= std::ssize(_state.currentOptions)) {
+    throw MirlException(fmt::format("There is no option {}", index) + PlaceOf(counter));
+  }
   _dialogue.ChosenOptions[CurrentNodeName()].push_back({counter, index});
   _dialogue.LogDebugMessage(
       fmt::format("<color=purple>ADDING AT: {} at counter {} option {}</color>", CurrentNodeName(),
                   counter, index));
-  _state.stack.push_back(_state.node->OperandB(*_state.currentOptions[index]));
+  _state.stack.push_back(_state.currentOptions[index].destinationNode);
   _state.currentOptions.clear();
   _executionState = ExecutionState::Running;
 }
@@ -123,17 +144,28 @@ void VirtualMachine::CallFunction(const std::string& name) {
   _state.stack.push_back(function.InvokeWithArray(parameters));
 }
 
-void VirtualMachine::JumpTo(const Value& label) {
-  // A link option that strays into a set of shortcut options gives a node's name here.
-  if (label.Kind() != Value::Type::Number) {
-    throw MirlException(
-        fmt::format("Unknown label {} in node {}", label.AsString(), CurrentNodeName()));
+void VirtualMachine::JumpTo(const std::string& label) {
+  // A link option that strays into a set of shortcut options gives a node's name here, or the name
+  // of a label. Every jump that the compiler makes leads forwards, so a label behind it can only
+  // be such a link, which would otherwise go round for ever.
+  const auto found = _state.node->FindLabel(label);
+  if (!found || *found < _state.programCounter) {
+    throw MirlException(fmt::format("Unknown label {} in node {}", label, CurrentNodeName()));
   }
-  _state.programCounter = _state.node->labels.at(static_cast<size_t>(label.AsNumber()));
+  _state.programCounter = *found;
+}
+
+// Where the instruction at that place of the current node comes from, as far as it is known.
+std::string VirtualMachine::PlaceOf(size_t place) const {
+  const Node& node = *_state.node;
+  const int line = node.SourceLine(place);
+  return fmt::format(" (in {}node {}{})",
+                     node.fileName.empty() ? "" : "file " + node.fileName + ", ", node.name,
+                     line > 0 ? fmt::format(", line {}", line) : "");
 }
 
 const Value& VirtualMachine::Top() const {
-  if (_state.stack.empty()) throw MirlException("The stack is empty in node " + CurrentNodeName());
+  if (_state.stack.empty()) throw MirlException("The stack is empty");
   return _state.stack.back();
 }
 
@@ -151,17 +183,16 @@ const Instruction* VirtualMachine::Upcoming(ByteCode operation) const {
 
 bool VirtualMachine::NextOperationIsOptionChoice() const {
   const Instruction* option = Upcoming(ByteCode::AddOption);
-  return option && TextOf(*option).find(AUTO_OPTION) == std::string::npos;
+  const std::string* text =
+      option ? _program->GetString(_state.node->OperandA(*option).AsString()) : nullptr;
+  return text && text->find(AUTO_OPTION) == std::string::npos;
 }
 
 bool VirtualMachine::NextOperationIsCommand() const { return Upcoming(ByteCode::RunCommand); }
 
-std::string VirtualMachine::TextOf(const Instruction& instruction) const {
-  return _state.node->OperandA(instruction).AsString();
-}
-
-std::string VirtualMachine::KeyOf(const Instruction& instruction) const {
-  return fmt::format("{}_{}", CurrentNodeName(), instruction.lineNumber);
+std::string VirtualMachine::TextOf(const std::string& id) const {
+  const std::string* text = _program->GetString(id);
+  return text ? *text : std::string();
 }
 
 }  // namespace mirl

@@ -30,24 +30,30 @@ public:
   bool NextOperationIsCommand() const;
 
 private:
+  struct OptionInfo {
+    std::string textID;
+    std::string destinationNode;  // Or the label of a shortcut option.
+    int lineNumber;
+  };
+
   struct State {
     const Node* node = nullptr;
     size_t programCounter = 0;
-    std::vector<const Instruction*> currentOptions;
+    std::vector<OptionInfo> currentOptions;
     std::vector<Value> stack;
   };
 
   std::optional<RunnerResult> Execute(const Instruction& instruction);
-  RunnerResult ShowOptions();
+  std::optional<RunnerResult> ShowOptions();
   void Choose(int index);
   RunnerResult CompleteNode(const std::string& nextNode);
   void CallFunction(const std::string& name);
-  void JumpTo(const Value& label);
+  void JumpTo(const std::string& label);
+  std::string PlaceOf(size_t place) const;
   const Value& Top() const;
   Value Pop();
   const Instruction* Upcoming(ByteCode operation) const;
-  std::string TextOf(const Instruction& instruction) const;
-  std::string KeyOf(const Instruction& instruction) const;
+  std::string TextOf(const std::string& id) const;
 
   Dialogue& _dialogue;
   std::shared_ptr<const Program> _program;

@@ -72,20 +72,34 @@ TEST_F(DialogueRunnerTest, AnswersByMarkerAndByTypingChooseTheirOwnBranch) {
   EXPECT_THAT(lines, ElementsAre("Silence", "Next", "Auto", "Name?", "Hello Zoë"));
 }
 
-TEST_F(DialogueRunnerTest, APauseHoldsEvenTheEndOfANode) {
-  const Promise<> talk = Start("Aa\n<<wait 1>>");
-  ASSERT_TRUE(game.RunUntil([&] { return game.Logged.Contains("Run complete."); }));
+TEST_F(DialogueRunnerTest, APauseHoldsTheNextStepButNotTheEnd) {
+  const Promise<> talk = Start("<<wait 1>>\nAa\n<<wait 1>>");
   runner.SetPauseAtLineEnd(true);
   game.RunFor(10);
-  EXPECT_TRUE(talk.Pending() && runner.DialogueRunning);
+  EXPECT_TRUE(lines.empty() && talk.Pending() && runner.DialogueRunning);
   runner.SetPauseAtLineEnd(false);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Logged.Contains("Run complete."); }));
+  // The node's last step has been taken, so nothing holds its end.
+  runner.SetPauseAtLineEnd(true);
   EXPECT_TRUE(Finish(talk));
+  EXPECT_FALSE(runner.DialogueRunning);
+  EXPECT_THAT(lines, ElementsAre("Aa"));
+}
+
+TEST_F(DialogueRunnerTest, AResetRejectsANodeEvenAfterALineSetBesideItEnded) {
+  const Promise<> talk = Start("<<wait 5>>\nAa");
+  const Promise<> words = runner.RunSomeBirdDialogue({{"Bb"}, "Words"});
+  ASSERT_TRUE(Finish(words));
+  ASSERT_FALSE(runner.DialogueRunning);
+  ASSERT_TRUE(talk.Pending());
+  runner.ResetAndClear();
+  EXPECT_EQ(talk.Reason(), DialogueRunner::FORCE_QUIT);
 }
 
 TEST_F(DialogueRunnerTest, AFailureAndAResetBothRejectAndLeaveTheRunnerReady) {
   const Promise<> failing = Start("Aa\n<<set $x to true + null>>");
   EXPECT_FALSE(Finish(failing));
-  EXPECT_EQ(failing.Reason(), "Cannot add types Bool and Null.");
+  EXPECT_EQ(failing.Reason(), "Cannot add types Bool and Null. (in file test, node Test1, line 2)");
   EXPECT_FALSE(runner.DialogueRunning);
   EXPECT_FALSE(game.Logged.Errors.empty());
 
@@ -150,11 +164,56 @@ TEST_F(DialogueRunnerTest, OddLinesAndCommandsWithoutATargetDoNoHarm) {
 }
 
 TEST(CommandProcessor, FindsTheCommandsThatWouldDoNothing) {
-  for (const char* good : {"Move Left", "anim Talk TRUE", "anim Talk", "waitclear 0.5"}) {
+  for (const char* good : {"Move Left", "move left now", "anim Talk TRUE", "anim Talk true twice",
+                           "anim Talk", "waitclear 0.5", "drawing sun please", "iris fullopen x"}) {
     EXPECT_FALSE(CommandProcessor::FindFault(good)) << good;
   }
-  for (const char* bad : {"move up", "anim Talk maybe", "wait", "savedrawing now", "fly", ""}) {
+  for (const char* bad : {"move up", "move", "anim Talk maybe", "wait", "wait 2 3",
+                          "savedrawing now", "iris", "fly", ""}) {
     EXPECT_TRUE(CommandProcessor::FindFault(bad)) << bad;
+  }
+}
+
+TEST(CommandProcessor, AnArgumentIsTheSecondWordWhateverFollows) {
+  TestGame game;
+  const struct {
+    const char* command;
+    Gender player;
+  } cases[] = {
+      {"playergender f", Gender::Female},
+      {"PlayerGender M and more", Gender::Male},
+      {"playergender", Gender::Male},  // a two-word command alone matches nothing
+      {"playergender x y", Gender::NonBinary},
+  };
+  for (const auto& [command, player] : cases) {
+    EXPECT_FALSE(CommandProcessor::DispatchCommand(command)) << command;
+    EXPECT_EQ(SaveLoad::GetPlayerGender(), player) << command;
+  }
+  // Only a move lets the node go on at once, also when it finds no screens to move.
+  EXPECT_TRUE(CommandProcessor::DispatchCommand("move Left now"));
+  EXPECT_TRUE(CommandProcessor::DispatchCommand("move up"));
+}
+
+TEST(CommandProcessor, AWaitIsWhatIsLeftOnceItsWordIsTakenAway) {
+  const struct {
+    const char* command;
+    bool clears;
+    std::optional<float> seconds;
+  } cases[] = {
+      {"wait 2", false, 2},
+      {"Wait 0.5", false, 0.5f},
+      {"waitclear 1", true, 1},
+      {"WAITCLEAR 1.5", true, 1.5f},
+      {"1 waitclear", true, 1},
+      {"nowaitclear 2", true, std::nullopt},
+      {"wait 2 3", false, std::nullopt},
+      {"wait soon", false, std::nullopt},
+      {"wait", false, std::nullopt},
+      {"move left", false, std::nullopt},
+  };
+  for (const auto& [command, clears, seconds] : cases) {
+    EXPECT_EQ(CommandProcessor::IsWaitClearCommand(command), clears) << command;
+    EXPECT_EQ(CommandProcessor::HeldSeconds(command), seconds) << command;
   }
 }
 

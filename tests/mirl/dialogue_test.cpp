@@ -5,6 +5,7 @@
 #include "mirl/errors.h"
 #include "mirl/json_parser.h"
 #include "mirl/lexer.h"
+#include "mirl/library.h"
 
 namespace mirl {
 namespace {
@@ -95,6 +96,10 @@ TEST_F(DialogueTest, ABadFileGivesAMessageAndLeavesTheProgram) {
       {R"([{"a": 1, "A": 2}])", "is repeated"},
       {node, "is not a list of nodes"},
       {"[" + node + R"(, {"title": "B", "body": ""}])", "Node 2 has no \"tags\""},
+      // A title or a body that is no text would make a node that nothing can start, or one that
+      // has lost its lines, so the file fails as it does for a missing one.
+      {"[" + node + R"(, {"title": 3, "tags": "", "body": ""}])", "Node 2 has no \"title\""},
+      {"[" + node + R"(, {"title": "B", "tags": "", "body": ["Hi"]}])", "Node 2 has no \"body\""},
       {"[" + node + node + "]",
        "In file f: Error reading node A: Attempted to load a node called A"},
       {"//\nAgain", "This program already contains a node named Start"},
@@ -124,10 +129,96 @@ TEST_F(DialogueTest, ResultsCarryKeysAndPeeksSeeWhatFollows) {
   EXPECT_TRUE(dialogue.PeekNextOperationIsOptionChoice());
 
   const auto set = std::get<OptionSetResult>(*run->Next());
-  EXPECT_THAT(set.options.optionKeys, ElementsAre("Start_7", "Start_8"));
+  // The runner makes the keys of the options' lines from these ids and their steps.
+  EXPECT_THAT(set.options.optionKeys, ElementsAre("Start-4_0", "Start-5_0"));
+  EXPECT_THAT(set.options.steps, ElementsAre(7, 8));
   EXPECT_THROW(set.setSelectedOptionDelegate(2), MirlException);
   EXPECT_FALSE(run->Next());
   EXPECT_THAT(errors, HasSubstr("Still waiting on option selection"));
+}
+
+// A row for each instruction: its operation, its operands and its line, where it has them.
+std::vector<std::string> Listing(const Node& node) {
+  constexpr std::string_view NAMES[] = {"Label",      "JumpTo",    "Jump",         "RunLine",
+                                        "RunCommand", "AddOption", "ShowOptions",  "PushString",
+                                        "PushNumber", "PushBool",  "PushNull",     "JumpIfFalse",
+                                        "Pop",        "CallFunc",  "PushVariable", "StoreVariable",
+                                        "Stop",       "RunNode",   "RunInterrupt"};
+  const auto operand = [](const Value& value) -> std::string {
+    if (value.Kind() == Value::Type::Null) return "";
+    if (value.Kind() == Value::Type::Bool) return value.AsBool() ? " true" : " false";
+    return " " + value.AsString();
+  };
+  std::vector<std::string> rows;
+  for (const Instruction& step : node.instructions) {
+    rows.push_back(std::string(NAMES[static_cast<int>(step.operation)]) +
+                   operand(node.OperandA(step)) + operand(node.OperandB(step)) +
+                   (step.lineNumber >= 0 ? " " + std::to_string(step.lineNumber) : ""));
+  }
+  return rows;
+}
+
+TEST(Compiler, NamesItsLabelsAndStringsAsItGoes) {
+  Library library = StandardLibrary();
+  library.RegisterFunction("count", FunctionInfo::ANY_COUNT, [](Parameters) { return Value(); });
+  const struct {
+    std::string source;
+    std::vector<std::string> listing;
+  } cases[] = {
+      {"Hello", {"Label L0", "RunLine Start-0 1", "Stop"}},
+      {"<<set $x += 2>>",
+       {"Label L0", "PushVariable $x", "PushNumber 2", "CallFunc Add", "StoreVariable $x", "Pop",
+        "Stop"}},
+      {"<<if $a>>\nA\n<<else>>\nB\n<<endif>>",
+       {"Label L0", "PushVariable $a", "JumpIfFalse L2skipclause", "RunLine Start-0 2",
+        "JumpTo L1endif", "Label L2skipclause", "Pop", "RunLine Start-1 4", "JumpTo L1endif",
+        "Label L1endif", "Stop"}},
+      {"[[Yes|NodeYes]]\n[[No|NodeNo]]",
+       {"Label L0", "AddOption Start-0 NodeYes 0", "AddOption Start-1 NodeNo 0", "ShowOptions",
+        "RunNode"}},
+      {"[[NodeB]]", {"Label L0", "RunNode NodeB", "Stop"}},
+      {"-> A\n-> B <<if $x>>",
+       {"Label L0", "AddOption Start-0 L2option_1 1", "PushVariable $x",
+        "JumpIfFalse L4conditional_1", "AddOption Start-1 L3option_2 2", "Label L4conditional_1",
+        "Pop", "ShowOptions", "Jump", "Label L2option_1", "JumpTo L1group_end", "Label L3option_2",
+        "JumpTo L1group_end", "Label L1group_end", "Pop", "Stop"}},
+      {"<<stop>>\n<<wait 2>>", {"Label L0", "Stop", "RunCommand wait 2", "Stop"}},
+      {"<<shuffleNextOptions>>\n-> A",
+       {"Label L0", "PushBool true", "StoreVariable $Mirl.ShuffleOptions", "Pop",
+        "AddOption Start-0 L2option_1 2", "ShowOptions", "PushBool false",
+        "StoreVariable $Mirl.ShuffleOptions", "Pop", "Jump", "Label L2option_1",
+        "JumpTo L1group_end", "Label L1group_end", "Pop", "Stop"}},
+      {"<<count(1, \"a\", true)>>",
+       {"Label L0", "PushNumber 1", "PushString Start-0", "PushBool true", "PushNumber 3",
+        "CallFunc count", "Stop"}},
+  };
+  for (const auto& [source, listing] : cases) {
+    const Loader::NodeInfo node{"Start", source};
+    const Program program = Loader::Load({&node, 1}, library, "f");
+    EXPECT_THAT(Listing(*program.FindNode("Start")), testing::ElementsAreArray(listing)) << source;
+  }
+}
+
+TEST(Compiler, NumbersStringsAndLabelsAcrossTheNodesOfAFile) {
+  const Loader::NodeInfo nodes[] = {{"A", "One\nTwo", "rawText"}, {"B", "Three"}};
+  Program program = Loader::Load(nodes, StandardLibrary(), "f");
+  EXPECT_THAT(Listing(*program.FindNode("B")), ElementsAre("Label L1", "RunLine B-3 1", "Stop"));
+  EXPECT_EQ(*program.GetString("A-1"), "Two");
+  EXPECT_EQ(*program.GetTextForNode("A"), "One\nTwo");
+  EXPECT_EQ(program.GetString("A-9"), nullptr);
+
+  // Another file's program numbers its strings from 0 again, and brings them along.
+  const Loader::NodeInfo other{"C", "Four"};
+  const Program merged = Loader::Load({&other, 1}, StandardLibrary(), "g", &program);
+  EXPECT_EQ(*merged.GetString("C-0"), "Four");
+  EXPECT_EQ(*merged.GetString("B-3"), "Three");
+  EXPECT_EQ(merged.Nodes().front()->name, "C");
+
+  Program twin;
+  twin.RegisterString("Again", "A");
+  EXPECT_THAT(
+      [&] { twin.Include(program); },
+      testing::ThrowsMessage<MirlException>("This program already contains a string with key A-0"));
 }
 
 }  // namespace

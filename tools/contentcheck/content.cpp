@@ -23,18 +23,20 @@ auto ReadOrReport(Reader read, const Path& file, Report& report) -> decltype(rea
   }
 }
 
-mirl::Node Compile(const words::Node& source, Report& report) {
+// The node's code, and the program that holds the texts that it shows.
+std::pair<mirl::Node, std::shared_ptr<const mirl::Program>> Compile(const words::Node& source,
+                                                                    Report& report) {
   const mirl::Loader::NodeInfo info[] = {
       {source.title, std::string(source.headerRows, '\n') + source.body, source.tags}};
   try {
-    return *mirl::Loader::Load(info, mirl::StandardLibrary(), source.file.filename().string())
-                .Nodes()
-                .front();
+    auto program = std::make_shared<const mirl::Program>(
+        mirl::Loader::Load(info, mirl::StandardLibrary(), source.file.filename().string()));
+    return {*program->Nodes().front(), program};
   } catch (const mirl::MirlException& error) {
     const auto rows = FindAll(error.what(), std::regex(R"( (\d+):\d+)"));
     report.Fault({source.file, rows.empty() ? 1 : std::stoi(rows.front())}, "does not compile: {}",
                  error.what());
-    return {.name = source.title};
+    return {{.name = source.title}, std::make_shared<const mirl::Program>()};
   }
 }
 
@@ -44,12 +46,15 @@ void AddNode(Content& content, const std::string& script, const words::Node& sou
     report.Fault({source.file}, "the script \"{}\" has a node of this title too", twin->script);
   }
   const auto tags = TextUtils::Split(source.tags, ' ');
-  const ScriptNode& node = content.nodes.emplace_back(
-      ScriptNode{source.file, script, {tags.begin(), tags.end()}, Compile(source, report)});
+  auto [code, program] = Compile(source, report);
+  const ScriptNode& node = content.nodes.emplace_back(ScriptNode{
+      source.file, script, {tags.begin(), tags.end()}, std::move(code), std::move(program)});
 
-  for (const mirl::Instruction& step : node.code.instructions) {
+  for (size_t at = 0; at < node.code.instructions.size(); ++at) {
+    const mirl::Instruction& step = node.code.instructions[at];
     const auto add = [&](Kind kind, std::string_view text) {
-      content.english.push_back({node.PlaceOf(step), kind, source.title, std::string(text)});
+      const Place place = step.lineNumber >= 0 ? node.PlaceOf(step) : node.PlaceAt(at);
+      content.english.push_back({place, kind, source.title, std::string(text)});
     };
     if (step.operation == mirl::ByteCode::AddOption) add(Kind::Option, node.TextOf(step));
     if (step.operation == mirl::ByteCode::RunLine) {
@@ -85,7 +90,11 @@ void AddPhrases(Content& content, const Path& file, Report& report) {
 }  // namespace
 
 std::string ScriptNode::TextOf(const mirl::Instruction& step) const {
-  return std::string(TextUtils::Trim(code.OperandA(step).AsString()));
+  const bool shown =
+      step.operation == mirl::ByteCode::RunLine || step.operation == mirl::ByteCode::AddOption;
+  const std::string operand = code.OperandA(step).AsString();
+  const std::string* text = shown ? program->GetString(operand) : nullptr;
+  return std::string(TextUtils::Trim(text ? *text : operand));
 }
 
 std::string ScriptNode::CommandOf(const mirl::Instruction& step) const {

@@ -18,7 +18,9 @@ using bake::Path;
 struct ScriptNode {
   bool HasTag(const std::string& tag) const { return tags.contains(tag); }
   Place Start() const { return {file}; }
+  // The place of a line or an option, and of the instruction at that place of the code.
   Place PlaceOf(const mirl::Instruction& step) const { return {file, step.lineNumber}; }
+  Place PlaceAt(size_t at) const { return {file, code.SourceLine(at)}; }
   // The trimmed text of a line, an option or a command.
   std::string TextOf(const mirl::Instruction& step) const;
   // The text of a command, and empty for any other instruction.
@@ -29,6 +31,8 @@ struct ScriptNode {
   std::set<std::string> tags;
   // Without instructions when the node does not compile.
   mirl::Node code;
+  // Holds the texts of its lines and options.
+  std::shared_ptr<const mirl::Program> program;
 };
 
 // Something that the player reads, in one language.

@@ -47,7 +47,7 @@ std::vector<mirl::Instruction> OptionsAt(const mirl::Node& code, size_t show) {
 // taken to be able to go either way.
 std::vector<size_t> Successors(const mirl::Node& code, size_t at) {
   const mirl::Instruction& step = code.instructions[at];
-  const auto label = [&](const mirl::Value& of) { return code.labels[size_t(of.AsNumber())]; };
+  const auto label = [&](const mirl::Value& of) { return code.FindLabel(of.AsString()).value(); };
   switch (step.operation) {
     case Stop:
     case RunNode: return {};
@@ -90,7 +90,7 @@ void CheckDrawing(const Content& content, const ScriptNode& node, size_t at, Rep
   const mirl::Instruction& step = node.code.instructions[at];
   const std::string name = node.TextOf(step).substr(DRAWING.size());
   if (!std::regex_match(name, std::regex("[a-z]+"))) {
-    report.Fault(node.PlaceOf(step), "a drawing's name is one lower-case word");
+    report.Fault(node.PlaceAt(at), "a drawing's name is one lower-case word");
   }
   const bool saved = std::ranges::any_of(node.code.instructions, [&](const auto& other) {
     return node.CommandOf(other) == SAVE_DRAWING;
@@ -99,7 +99,7 @@ void CheckDrawing(const Content& content, const ScriptNode& node, size_t at, Rep
     return talk.script == Content::GALLERY_SCRIPT && talk.HasTag(name);
   });
   if (saved && !talkedOf) {
-    report.Fault(node.PlaceOf(step), "no talk in the gallery is tagged \"{}\"", name);
+    report.Fault(node.PlaceAt(at), "no talk in the gallery is tagged \"{}\"", name);
   }
 }
 
@@ -110,17 +110,17 @@ void CheckAnimation(const ScriptNode& node, size_t at, Report& report) {
   const bool posture = words.size() > 2;
   const std::string off = fmt::format("{}{} false", ANIMATE, words[1]);
   if (!Assets::GetData("bird/animator")[posture ? "postures" : "gestures"].Has(words[1])) {
-    report.Fault(node.PlaceOf(step), "the bird has no {} \"{}\"", posture ? "posture" : "gesture",
+    report.Fault(node.PlaceAt(at), "the bird has no {} \"{}\"", posture ? "posture" : "gesture",
                  words[1]);
   } else if (posture && CanEndWithout(node, at, off)) {
-    report.Fault(node.PlaceOf(step), "a path from here has no <<{}>>", off);
+    report.Fault(node.PlaceAt(at), "a path from here has no <<{}>>", off);
   }
 }
 
 void CheckCommand(const Content& content, const ScriptNode& node, size_t at, Report& report) {
   const std::vector<mirl::Instruction>& steps = node.code.instructions;
   const std::string command = node.TextOf(steps[at]);
-  const Place place = node.PlaceOf(steps[at]);
+  const Place place = node.PlaceAt(at);
   if (const auto fault = CommandProcessor::FindFault(command)) {
     return report.Fault(place, "{}", *fault);
   }

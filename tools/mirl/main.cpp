@@ -87,13 +87,19 @@ int main(int argc, char** argv) {
   dialogue.Listings = listings;
   try {
     Load(dialogue, file);
+  } catch (const std::runtime_error& error) {
+    fail(error.what());
+  }
+  try {
     if (*run && !failed) {
       mirl::Transcribe(dialogue, node.empty() ? DefaultNode(*dialogue.GetProgram()) : node, choices,
                        print);
     }
   } catch (const std::runtime_error& error) {
-    const std::string running = dialogue.CurrentNode();
-    fail((running.empty() ? "" : "Error running node " + running + ": ") + error.what());
+    // A failure while running names its place at its end.
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", error.what());
+    failed = true;
   }
   return failed ? 1 : 0;
 }

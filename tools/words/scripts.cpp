@@ -51,17 +51,21 @@ std::vector<Line> LinesOf(const Node& node) {
   const mirl::Program program = Compile(node);
   const mirl::Node& compiled = *program.Nodes().front();
   std::vector<Line> lines;
-  for (const mirl::Instruction& step : compiled.instructions) {
+  for (size_t at = 0; at < compiled.instructions.size(); ++at) {
+    const mirl::Instruction& step = compiled.instructions[at];
     const bool command = step.operation == mirl::ByteCode::RunCommand;
     const bool shown =
         step.operation == mirl::ByteCode::RunLine || step.operation == mirl::ByteCode::AddOption;
     if (!shown && !command) continue;
-    std::string text = Trim(compiled.OperandA(step).AsString());
-    // A poem is read row by row, not run, and its blank is looked up like any other row.
+    const std::string operand = compiled.OperandA(step).AsString();
+    std::string text = Trim(command ? operand : *program.GetString(operand));
+    // A poem is read row by row, not run, and its blank is looked up like any other row. A
+    // command has no line of its own, so the blank takes that of its statement.
     if (command && text != "poemblank") continue;
     if (command) text = "<<poemblank>>";
-    lines.push_back({node.file, node.headerRows + step.lineNumber,
-                     fmt::format("{}_{}", node.title, step.lineNumber), node.title, text});
+    const int row = command ? compiled.SourceLine(at) : step.lineNumber;
+    lines.push_back({node.file, node.headerRows + row, fmt::format("{}_{}", node.title, row),
+                     node.title, text});
   }
   return lines;
 }

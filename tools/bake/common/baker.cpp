@@ -82,6 +82,9 @@ Baker::Baker(const Path& code, Path assets, const Path& cache, Path output)
   for (const Path& folder : {code, code.parent_path() / "common"}) {
     for (const Path& file : FilesUnder(folder)) _codeHash.Add(ReadFile(file));
   }
+  // What a baker is linked with, such as the dialogue compiler, shapes its results as much as its
+  // own sources do, so the program itself is part of what names them.
+  _codeHash.Add(ReadFile("/proc/self/exe"));
   fs::create_directories(_cache);
 }
 
