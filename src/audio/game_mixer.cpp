@@ -88,12 +88,26 @@ void GameMixer::TransitionTo(Snapshot snapshot, float seconds) {
   _target = snapshot;
 }
 
+constexpr std::string_view AUDIO = "Audio/";
+
 const AudioClip* Sound(std::string_view name) {
-  return AudioClip::Load(fmt::format("Audio/{}", name));
+  return AudioClip::Load(fmt::format("{}{}", AUDIO, name));
 }
 
 AudioClips Sounds(std::string_view name) {
-  return AudioClip::LoadVariants(fmt::format("Audio/{}", name));
+  return AudioClip::LoadVariants(fmt::format("{}{}", AUDIO, name));
+}
+
+std::vector<std::string> SoundNames(std::string_view name) {
+  std::vector<std::string> names;
+  for (const AudioClip* clip : Sounds(name)) names.push_back(clip->Name.substr(AUDIO.size()));
+  return names;
+}
+
+AudioClips LoadSounds(std::span<const std::string> names) {
+  AudioClips clips;
+  for (const std::string& name : names) clips.push_back(Sound(name));
+  return clips;
 }
 
 AudioSource& AddLoop(SceneObject& object, Bus bus, std::string_view name) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -80,6 +83,22 @@ private:
 // Clips by the names in docs/sound.md: Sound("ui/select"), or the variants Sounds("voice/yell").
 const AudioClip* Sound(std::string_view name);
 AudioClips Sounds(std::string_view name);
+// The names of the variants, for Sound(): voice/yell_1, voice/yell_2 and so on.
+std::vector<std::string> SoundNames(std::string_view name);
+// A clip for each name, in its place; null for a name that has none.
+AudioClips LoadSounds(std::span<const std::string> names);
+
+// Of the clips for the four stages of life, that of an age; any age outside 2 to 4 counts as 1.
+template <typename Names>
+const Names& ForStage(int age, const Names& one, const Names& two, const Names& three,
+                      const Names& four) {
+  switch (age) {
+    case 2: return two;
+    case 3: return three;
+    case 4: return four;
+    default: return one;
+  }
+}
 
 // Adds a looping source, which is not yet playing. It has no clip if it is given no name.
 AudioSource& AddLoop(SceneObject& object, Bus bus, std::string_view name = {});

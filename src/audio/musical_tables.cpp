@@ -11,6 +11,8 @@ namespace {
 
 struct Walk {
   int ModeIndex = Mode::IONAN;
+  bool Updated = false;
+  std::array<std::string_view, Intervals::DATABASE.size()> Loadout;
   std::string LastNote;
 };
 
@@ -19,8 +21,19 @@ Walk& State() { return App::Current().Get<Walk>(); }
 }  // namespace
 
 std::string_view Intervals::Loadout(std::string_view degree) {
-  return Key::C_MAJOR.at(std::ranges::find(DATABASE, degree) - DATABASE.begin() +
-                         Mode::Current().MajorPos);
+  Populate();
+  return State().Loadout.at(std::ranges::find(DATABASE, degree) - DATABASE.begin());
+}
+
+bool Intervals::Updated() { return State().Updated; }
+
+void Intervals::Populate() {
+  Walk& walk = State();
+  if (walk.Updated) return;
+  const int first = Mode::Current().MajorPos;
+  for (size_t degree = 0; degree < DATABASE.size(); ++degree)
+    walk.Loadout[degree] = Key::C_MAJOR.at(first + degree);
+  walk.Updated = true;
 }
 
 int Mode::Index() { return State().ModeIndex; }
@@ -28,6 +41,12 @@ int Mode::Index() { return State().ModeIndex; }
 void Mode::Change(int modeIndex) {
   State().ModeIndex =
       modeIndex == RANDOM ? (Index() + Random::Range(1, int{COUNT})) % COUNT : modeIndex;
+  Init();
+}
+
+void Mode::Init() {
+  State().Updated = false;
+  Intervals::Populate();
 }
 
 std::string_view NoteData::LastRecorded() { return State().LastNote; }

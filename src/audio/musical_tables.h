@@ -23,6 +23,10 @@ struct Intervals {
 
   // The note that a degree is in the current mode.
   static std::string_view Loadout(std::string_view degree);
+  // Whether the notes of the degrees are those of the current mode.
+  static bool Updated();
+  // Maps the degrees onto the notes of the current mode, unless they are already.
+  static void Populate();
 };
 
 struct ModeDef {
@@ -43,6 +47,8 @@ public:
   static const ModeDef& Current() { return DATABASE[Index()]; }
   // RANDOM picks any mode but the current one.
   static void Change(int modeIndex);
+  // Takes up the mode at Index afresh.
+  static void Init();
   static void Cycle(bool left) { Change((Index() + (left ? COUNT - 1 : 1)) % COUNT); }
 };
 

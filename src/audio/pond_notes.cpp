@@ -16,28 +16,42 @@ int Stage(int age) { return age >= 2 && age <= 4 ? age : 1; }
 auto Find(std::string_view note) { return std::ranges::find(SCALE, note); }
 
 // Each group begins one step of the scale above the one before.
-std::vector<AudioClips> Groups(std::string_view name, std::string_view lowest, int count) {
-  std::vector<AudioClips> groups(count);
+GroupNames Groups(std::string_view name, std::string_view lowest, int count) {
+  GroupNames groups(count);
   for (int group = 0; group < count; ++group) {
     for (int i = 0; i < NOTES_IN_GROUP; ++i) {
-      groups[group].push_back(Sound(fmt::format("pond/{}_{}", name, Find(lowest)[group + i])));
+      groups[group].push_back(fmt::format("pond/{}_{}", name, Find(lowest)[group + i]));
     }
   }
   return groups;
 }
 
-}  // namespace
-
-const AudioClip* PadLoop(int age, int pad) {
-  return Sound(fmt::format("pad/{}_{}", Stage(age), pad >= 0 && pad < PADS ? pad + 1 : 1));
+std::vector<AudioClips> Load(const GroupNames& groups) {
+  std::vector<AudioClips> clips;
+  for (const auto& group : groups) clips.push_back(LoadSounds(group));
+  return clips;
 }
 
-std::vector<AudioClips> Water() { return Groups("water", "C4", 9); }
+}  // namespace
 
-std::vector<AudioClips> Lotus(int age) {
+const AudioClip* PadLoop(int age, int pad) { return Sound(PadLoopName(age, pad)); }
+
+std::string PadLoopName(int age, int pad) {
+  return fmt::format("pad/{}_{}", Stage(age), pad >= 0 && pad < PADS ? pad + 1 : 1);
+}
+
+GroupNames WaterNames() { return Groups("water", "C4", 9); }
+
+std::vector<AudioClips> Water() { return Load(WaterNames()); }
+
+GroupNames LotusNames(int age) {
   constexpr std::array LOWEST{"C5", "G4", "G3", "C4"};
   return Groups(fmt::format("lotus_{}", Stage(age)), LOWEST[Stage(age) - 1], 5);
 }
+
+std::vector<AudioClips> Lotus(int age) { return Load(LotusNames(age)); }
+
+std::vector<std::string> EndGameNames() { return SoundNames("pond/dead"); }
 
 AudioClips EndGame() { return Sounds("pond/dead"); }
 

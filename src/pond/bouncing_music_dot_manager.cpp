@@ -1,5 +1,6 @@
 #include "pond/bouncing_music_dot_manager.h"
 
+#include "audio/game_mixer.h"
 #include "audio/pond_notes.h"
 #include "core/bird_core.h"
 #include "engine/input/input.h"
@@ -13,10 +14,40 @@ namespace perch {
 BouncingMusicDotManager::BouncingMusicDotManager(Settings settings)
     : GenericMusicPlayer(Bus::Pond), _settings(std::move(settings)) {}
 
+namespace {
+
+using Ranges = BouncingMusicDotManager::AudioClipRanges;
+
+Ranges Names(pond_notes::GroupNames groups) {
+  Ranges ranges;
+  for (auto& names : groups) ranges.push_back({std::move(names)});
+  return ranges;
+}
+
+std::vector<AudioClips> Load(const Ranges& ranges) {
+  std::vector<AudioClips> groups;
+  for (const auto& range : ranges) groups.push_back(LoadSounds(range.ClipNames));
+  return groups;
+}
+
+}  // namespace
+
+Ranges BouncingMusicDotManager::BakedWater() { return Names(pond_notes::WaterNames()); }
+
+Ranges BouncingMusicDotManager::BakedLotus(int age) { return Names(pond_notes::LotusNames(age)); }
+
+BouncingMusicDotManager::AudioClipRange BouncingMusicDotManager::BakedEndGame() {
+  return {pond_notes::EndGameNames()};
+}
+
 void BouncingMusicDotManager::Init(int age, bool endGame) {
   _endGame = endGame;
-  _loadedDotClips = endGame ? std::vector(1, pond_notes::EndGame()) : pond_notes::Water();
-  _loadedLotus = endGame ? _loadedDotClips : pond_notes::Lotus(age);
+  const Settings& s = _settings;
+  _loadedDotClips =
+      endGame ? std::vector(1, LoadSounds(s.dotsSoundsEndGame.ClipNames)) : Load(s.dotsSounds);
+  _loadedLotus = endGame ? _loadedDotClips
+                         : Load(ForStage(age, s.lotusTonesBaby, s.lotusTonesYoung,
+                                         s.lotusTonesGrown, s.lotusTonesOld));
 }
 
 BouncingMusicDot& BouncingMusicDotManager::CreateDot(Vec3 position, bool special) {

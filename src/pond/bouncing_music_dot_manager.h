@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "audio/generic_music_player.h"
@@ -14,6 +15,16 @@ struct Touch;
 // its landings: low ones at the left of the pond, high ones at the right.
 class BouncingMusicDotManager : public GenericMusicPlayer {
 public:
+  // The names of a group of notes, each that of a clip under "Audio/", from low to high.
+  struct AudioClipRange {
+    std::vector<std::string> ClipNames;
+  };
+  using AudioClipRanges = std::vector<AudioClipRange>;
+  // The notes that the game's pond is baked with.
+  static AudioClipRanges BakedWater();
+  static AudioClipRanges BakedLotus(int age);
+  static AudioClipRange BakedEndGame();
+
   struct Settings {
     // Each carries a BouncingMusicDot. The special one is sent to open a lily pad.
     Template bouncingDot;
@@ -27,6 +38,15 @@ public:
     float minHoldTime = 0.22f;
     // The part of the screen, in fractions, over which the notes are spread.
     Rect pondRange{{0, 0}, {1, 0.5f}};
+    // The notes of the water, from the left of the pond to the right.
+    AudioClipRanges dotsSounds = BakedWater();
+    // Those of each lotus leaf, by its index, at each stage of life.
+    AudioClipRanges lotusTonesBaby = BakedLotus(1);
+    AudioClipRanges lotusTonesYoung = BakedLotus(2);
+    AudioClipRanges lotusTonesGrown = BakedLotus(3);
+    AudioClipRanges lotusTonesOld = BakedLotus(4);
+    // Every note once the bird has gone.
+    AudioClipRange dotsSoundsEndGame = BakedEndGame();
   };
   explicit BouncingMusicDotManager(Settings settings);
 

@@ -1,6 +1,7 @@
 #include "pond/music_elements_loader.h"
 
 #include "activities/garden/seed_manager.h"
+#include "audio/game_mixer.h"
 #include "audio/pond_notes.h"
 #include "core/bird_core.h"
 #include "engine/math/random.h"
@@ -60,13 +61,32 @@ void MusicElementsLoader::BuildLilypads(int ageStage, Platform platform) {
   for (size_t i = 0; i < pond.ChildCount(); ++i) {
     auto* pad = pond.Child(i).Get<LilipadSimple>();
     if (!pad) continue;
-    pad->Init(pond_notes::PadLoop(ageStage, i), *_parts.Ripples);
+    pad->Init(GetClipForAge(ageStage, GetSetForLilipad(i)), *_parts.Ripples);
     pad->EventLilypadSwitched.Subscribe(*this, &MusicElementsLoader::PadSwitch);
     _lilipads.emplace_back(pad);
   }
   _parts.LilypadEffect->SetLilypads(_lilipads, !PlantIsAvailable());
   // With a seed to come, the bird saves its song for that.
   _couldSing = !SeedLeftToday();
+}
+
+const AudioClip* MusicElementsLoader::GetClipForAge(int age, const AudioSet& set) {
+  return Sound(
+      ForStage(age, set.BabyClipName, set.YoungClipName, set.GrownClipName, set.OldClipName));
+}
+
+const MusicElementsLoader::AudioSet& MusicElementsLoader::GetSetForLilipad(size_t index) const {
+  return _settings.padClips[index < PAD_LOOPS ? index : 0];
+}
+
+std::array<MusicElementsLoader::AudioSet, MusicElementsLoader::PAD_LOOPS>
+MusicElementsLoader::BakedPadClips() {
+  std::array<AudioSet, PAD_LOOPS> sets;
+  for (int pad = 0; pad < PAD_LOOPS; ++pad) {
+    sets[pad] = {pond_notes::PadLoopName(1, pad), pond_notes::PadLoopName(2, pad),
+                 pond_notes::PadLoopName(3, pad), pond_notes::PadLoopName(4, pad)};
+  }
+  return sets;
 }
 
 void MusicElementsLoader::PadSwitch(LilipadSimple&, bool turnedOn) {

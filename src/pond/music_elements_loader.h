@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "screens/custom_layout_config.h"
 
@@ -24,10 +27,18 @@ public:
   using TemplateSet = std::function<void(SceneObject&, int ageStage, Platform)>;
   using Pads = std::vector<Ref<LilipadSimple>>;
 
+  // A loop for each stage of life. Each name is that of a clip under "Audio/".
+  struct AudioSet {
+    std::string BabyClipName, YoungClipName, GrownClipName, OldClipName;
+  };
+  static constexpr int PAD_LOOPS = 5;
+
   struct Settings {
     // The pads are the children of the object, and take their loops by their places among them.
     TemplateSet lilypads;
     TemplateSet lotusLeaves;
+    // For the first pads; those after them play the first one's.
+    std::array<AudioSet, PAD_LOOPS> padClips = BakedPadClips();
   };
   struct Parts {
     Ref<WaterfallShrubGardener> ShrubGardener;
@@ -41,6 +52,13 @@ public:
   // Once the bird is gone, nothing grows on the pond.
   Promise<Pads> LoadElements(int ageStage);
   static bool PlantIsAvailable();
+
+  // Any age outside 2 to 4 counts as 1.
+  static const AudioClip* GetClipForAge(int age, const AudioSet& set);
+  // By the pad's place among the children.
+  const AudioSet& GetSetForLilipad(size_t index) const;
+  // The loops that the game's pads are baked as.
+  static std::array<AudioSet, PAD_LOOPS> BakedPadClips();
 
   // The seed begins to rise.
   Event<> EventCombinationReached;

@@ -45,6 +45,13 @@ TEST_F(Song, TheWalkGoesOnFromItsLastNoteInANewModeOrStartsAgain) {
     modes.insert(Mode::Index());
   }
   EXPECT_THAT(modes, ElementsAre(0, 1, 3, 4));
+
+  // A change to the mode in use takes it up afresh.
+  Mode::Change(Mode::MIXOLYDIAN);
+  Mode::Change(Mode::MIXOLYDIAN);
+  EXPECT_TRUE(music::Intervals::Updated());
+  EXPECT_EQ(music::Intervals::Loadout("one1"), "G1");
+  EXPECT_EQ(music::Intervals::Loadout("one4"), "G4");
 }
 
 TEST_F(Song, EveryPitchOfBothVoicesIsInTune) {

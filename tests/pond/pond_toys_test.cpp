@@ -8,6 +8,7 @@
 #include "pond/bouncing_music_dot.h"
 #include "pond/lilipad.h"
 #include "pond/lotus.h"
+#include "pond/music_elements_loader.h"
 #include "pond/pond_fixture.h"
 #include "pond/pond_touch.h"
 #include "pond/waterfall_audio_core.h"
@@ -47,6 +48,22 @@ TEST(PondToys, EveryToyCanBeReachedInEachStageAndWindowShape) {
         EXPECT_EQ(pond.Count(&LilipadSimple::On), pad + 1);
       }
     }
+  }
+}
+
+TEST(PondToys, PadsPastTheFifthAndAgesOutsideTheLifeTakeTheFirstLoops) {
+  PondVisit pond(5, Taken);
+  const MusicElementsLoader& loader = *Find<MusicElementsLoader>();
+  const struct {
+    int age;
+    size_t pad;
+    std::string loop;
+  } cases[] = {{1, 0, "pad/1_1"}, {0, 4, "pad/1_5"}, {2, 1, "pad/2_2"},
+               {3, 5, "pad/3_1"}, {4, 9, "pad/4_1"}, {5, 2, "pad/1_3"}};
+  for (const auto& [age, pad, loop] : cases) {
+    const AudioClip* clip = MusicElementsLoader::GetClipForAge(age, loader.GetSetForLilipad(pad));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name, "Audio/" + loop) << "age " << age << ", pad " << pad;
   }
 }
 

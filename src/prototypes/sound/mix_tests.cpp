@@ -8,13 +8,16 @@ namespace perch {
 
 WaterfallTest::WaterfallTest(Theremin& theremin) : _theremin(theremin) {}
 
-void WaterfallTest::Play(int age) { _theremin->ForceAgeUpdate(age); }
+void WaterfallTest::PlayOne() { _theremin->ForceAgeUpdate(0); }
+void WaterfallTest::PlayTwo() { _theremin->ForceAgeUpdate(1); }
+void WaterfallTest::PlayThree() { _theremin->ForceAgeUpdate(2); }
+void WaterfallTest::PlayFour() { _theremin->ForceAgeUpdate(3); }
 
 // Both wait until the rest of the scene has had its say about the mix.
 Routine WaterfallTest::SetMix() {
   co_await Frames(3);
   BirdCore::Get().GetAudioCore().ScreenChanged(ScreenPosition::Left);
-  Play(0);
+  PlayOne();
 }
 
 Routine SingingTestScene::SetMix() {

@@ -11,8 +11,11 @@ class WaterfallTest : public Component {
 public:
   explicit WaterfallTest(Theremin& theremin);
 
-  // The stage is counted from 0.
-  void Play(int age);
+  // The voice of each life stage.
+  void PlayOne();
+  void PlayTwo();
+  void PlayThree();
+  void PlayFour();
 
 private:
   void Start() override { SetMix(); }

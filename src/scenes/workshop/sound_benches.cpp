@@ -103,10 +103,10 @@ void BuildScales(Bench& bench) {
 
 void BuildWaterfallVoices(Bench& bench) {
   auto& test = bench.World.Add<WaterfallTest>(*bench.Scene.Instrument);
-  for (int age = 0; const char* season : {"Spring", "Summer", "Autumn", "Winter"}) {
-    bench.AddTool(season, [&test, age] { test.Play(age); });
-    ++age;
-  }
+  bench.AddTool("Spring", [&test] { test.PlayOne(); });
+  bench.AddTool("Summer", [&test] { test.PlayTwo(); });
+  bench.AddTool("Autumn", [&test] { test.PlayThree(); });
+  bench.AddTool("Winter", [&test] { test.PlayFour(); });
 }
 
 void BuildChimes(Bench& bench) {
