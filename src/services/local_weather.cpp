@@ -26,7 +26,7 @@ std::string Degrees(float value) {
 // A failed answer logs what the client said, which for an empty body is nothing at all.
 std::optional<Forecast> ReadAnswer(const HttpResponse& response) {
   if (response.Error.empty() && response.Status < 400 && !response.Body.empty()) {
-    return ForecastService::GetForecast(response.Body);
+    return LocalWeather::ParseForecastFromResponse(response.Body);
   }
   Log::Warning("{}", response.Error.empty() && response.Status >= 400
                          ? fmt::format("HTTP status {}", response.Status)
@@ -69,25 +69,32 @@ Promise<Forecast> LocalWeather::GetLocalWeather(const LocationData& location) {
   const Promise<Forecast> result;
   const Promise<Forecast> earlier = std::exchange(_connectionPromise, result);
   if (_connectionRoutine.Running()) result.Forward(earlier);
+  _connectionStatus = ConnectionStatus::Waiting;
+  _timeOutRoutine.Stop();
   _connectionRoutine.Stop();
+  _timeOutRoutine = ConnectionTimeout();
   _connectionRoutine = GetWeatherRoutine(location, result);
   return result;
 }
 
+// Ends a fetch that has had no answer in time. An answer that is in, good or bad, stops this.
+Routine LocalWeather::ConnectionTimeout() {
+  co_await Seconds(TIMEOUT + 1);
+  if (_connectionStatus != ConnectionStatus::Waiting) co_return;
+  _connectionStatus = ConnectionStatus::Failed;
+  _connectionRoutine.Stop();
+  _connectionPromise.Reject("Failed to connect to the internet. Reason: timed out.");
+}
+
 Routine LocalWeather::GetWeatherRoutine(LocationData location, Promise<Forecast> result) {
-  const double deadline = Time::Precise() + TIMEOUT + 1;
   co_await Seconds(1);
   Log::Info("CHECKING LOCATION: {}, {}", location.Latitude, location.Longitude);
   const auto request = App::Current().Get<HttpClient>().Get(
       GetUrl(location.Latitude, location.Longitude, WeatherQueryType::CurrentlyAndDaily), TIMEOUT);
 
   std::optional<HttpResponse> response;
-  while (!(response = request->Poll())) {
-    if (Time::Precise() >= deadline) {
-      co_return result.Reject("Failed to connect to the internet. Reason: timed out.");
-    }
-    co_await NextFrame();
-  }
+  while (!(response = request->Poll())) co_await NextFrame();
+  _timeOutRoutine.Stop();
 
   std::optional<Forecast> forecast = ReadAnswer(*response);
   if (!forecast) co_return result.Reject("Failed to parse forecast.");
@@ -95,6 +102,7 @@ Routine LocalWeather::GetWeatherRoutine(LocationData location, Promise<Forecast>
     _savedForecast = std::move(forecast);
     Announce();
   }
+  _connectionStatus = ConnectionStatus::Complete;
   result.Resolve(*_savedForecast);
 }
 
@@ -115,7 +123,7 @@ Promise<> LocalWeather::UpdateForecastIfNecessary() {
   }
 }
 
-const Forecast& LocalWeather::GetFallbackForecast() {
+void LocalWeather::CreateGenericForecast() {
   Forecast& forecast = _savedForecast.emplace();
   forecast.Latitude = DENVER_LAT;
   forecast.Longitude = DENVER_LONG;
@@ -130,11 +138,10 @@ const Forecast& LocalWeather::GetFallbackForecast() {
                         .WindGust = 15,
                         .WindSpeed = 5};
   forecast.Daily.Data = {{.MoonPhase = 0.5, .PrecipIntensity = 0, .PrecipProbability = 0}};
-  return forecast;
 }
 
 void LocalWeather::FakeWeatherUpdated(Icon icon, float intensity) {
-  GetFallbackForecast();
+  CreateGenericForecast();
   _savedForecast->Currently.Icon = icon;
   _savedForecast->Currently.PrecipIntensity = intensity;
   _savedForecast->Daily.Data.front().MoonPhase = Random::Value();
@@ -144,6 +151,10 @@ void LocalWeather::FakeWeatherUpdated(Icon icon, float intensity) {
 
 // The listeners get a copy, since one of them may ask for another forecast.
 void LocalWeather::Announce() { BirdCore::Get().WeatherUpdated(Forecast(*_savedForecast)); }
+
+std::optional<Forecast> LocalWeather::ParseForecastFromResponse(std::string_view body) {
+  return ForecastService::GetForecast(body);
+}
 
 std::string LocalWeather::GetUrl(float latitude, float longitude, WeatherQueryType type) {
   const char* excluded = type == WeatherQueryType::Current ? "minutely,hourly,daily,alerts,flags"

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "services/forecast.h"
@@ -18,6 +19,7 @@ public:
   static constexpr int TIMEOUT = 3;
 
   enum class WeatherQueryType { Current, Daily, CurrentlyAndDaily };
+  enum class ConnectionStatus { Waiting, Failed, Complete };
 
   void Init() { GetForecast(); }
 
@@ -34,7 +36,10 @@ public:
   // Null until the first request has ended.
   const Forecast* GetRecentForecast() const { return _savedForecast ? &*_savedForecast : nullptr; }
   // This becomes the recent forecast.
-  const Forecast& GetFallbackForecast();
+  const Forecast& GetFallbackForecast() {
+    CreateGenericForecast();
+    return *_savedForecast;
+  }
 
   // Debug weather stays on for the rest of the run.
   void DebugToggleCloudy() { FakeWeatherUpdated(Icon::Cloudy, 0); }
@@ -49,14 +54,21 @@ public:
   }
   // This holds the service's key, so it must never be logged or shown.
   static std::string GetUrl(float latitude, float longitude, WeatherQueryType type);
+  // Empty if the body is no readable forecast.
+  static std::optional<Forecast> ParseForecastFromResponse(std::string_view body);
 
 private:
+  Routine ConnectionTimeout();
   Routine GetWeatherRoutine(LocationData location, Promise<Forecast> result);
+  // A mild grey day, which becomes the recent forecast.
+  void CreateGenericForecast();
   void FakeWeatherUpdated(Icon icon, float intensity);
   void Announce();
 
   std::optional<Forecast> _savedForecast;
   Promise<Forecast> _connectionPromise;
+  ConnectionStatus _connectionStatus = ConnectionStatus::Waiting;
+  Routine _timeOutRoutine;
   Routine _connectionRoutine;
   bool _fakeWeather = false;
   double _timeOfLastForecast = 0;

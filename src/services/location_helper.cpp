@@ -17,10 +17,8 @@ bool Granted(LocationAuthorisation status) { return status >= LocationAuthorisat
 }  // namespace
 
 void LocationHelper::Init() {
-  Device().EventAuthorisationChanged.Subscribe(*this, [](LocationAuthorisation status) {
-    Log::Info("LOCATION AUTHORISATION CHANGED STATUS TO: {}", Granted(status) ? "True" : "False");
-    SettingsSaveLoad::SetLocationAuthorised(Granted(status));
-  });
+  Device().EventAuthorisationChanged.Subscribe(*this,
+                                               &LocationHelper::DidChangeAuthorizationStatus);
   Device().EventLocated.Subscribe(*this, [this](Coordinates place) {
     HandleLocationUpdated({"", place.Latitude, place.Longitude});
   });
@@ -29,13 +27,17 @@ void LocationHelper::Init() {
 
 Promise<LocationData> LocationHelper::GetLocation() {
   if (_locationPromise.Pending()) return _locationPromise;
-  if (!Device().ServicesEnabled() || !GetLocationAllowed()) {
-    return Promise<LocationData>::Rejected("Location not enabled by user");
-  }
   _locationPromise = {};
+  StartLocation();
+  return _locationPromise;
+}
+
+void LocationHelper::StartLocation() {
+  if (!Device().ServicesEnabled() || !GetLocationAllowed()) {
+    return _locationPromise.Reject("Location not enabled by user");
+  }
   _timeOutRoutine = StartLocationTimeout();
   Device().RequestLocation();
-  return _locationPromise;
 }
 
 bool LocationHelper::GetLocationAuthorisedByUser() {
@@ -65,6 +67,11 @@ Routine LocationHelper::StartLocationTimeout() {
   co_await Seconds(TIMEOUT_SECONDS);
   Device().StopUpdatingLocation();
   _locationPromise.Reject("Timed out finding location.");
+}
+
+void LocationHelper::DidChangeAuthorizationStatus(LocationAuthorisation status) {
+  Log::Info("LOCATION AUTHORISATION CHANGED STATUS TO: {}", Granted(status) ? "True" : "False");
+  SettingsSaveLoad::SetLocationAuthorised(Granted(status));
 }
 
 void LocationHelper::HandleLocationUpdated(const LocationData& place) {

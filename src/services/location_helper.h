@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/location.h"
 #include "engine/scene/component.h"
 #include "services/location_data.h"
 
@@ -20,7 +21,9 @@ public:
   static void RequestAuthorisation();
 
 private:
+  void StartLocation();
   Routine StartLocationTimeout();
+  static void DidChangeAuthorizationStatus(LocationAuthorisation status);
   void HandleLocationUpdated(const LocationData& place);
   void HandleLocationFailed(std::string_view error);
 

@@ -53,8 +53,7 @@ void RainStorm::MakeClouds() {
   };
   for (const Vec3& position : s.cloudStripPositions) add(s.stripSprite, position, 1.45f);
   for (const Vec3& position : s.startPositions) {
-    const float stillToGo = (position.x - s.leftMax) / (s.rightMax - s.leftMax);
-    Drift(add(GetNextCloud(), position, 1.4f), s.moveSpeedRange.x * stillToGo);
+    Drift(add(GetNextCloud(), position, 1.4f), CalculateMoveSpeed(position.x));
   }
 }
 

@@ -43,6 +43,11 @@ public:
   // Resolves once the bank is neither coming down nor going up.
   Promise<> WaitToStopMoving();
   ParticleSystem& GetCurrentRain() const { return *_rain; }
+  // The seconds that a cloud at local x takes to leave, at the pace of the quickest crossing.
+  float CalculateMoveSpeed(float x) const {
+    return _settings.moveSpeedRange.x * (x - _settings.leftMax) /
+           (_settings.rightMax - _settings.leftMax);
+  }
 
 private:
   void MakeClouds();

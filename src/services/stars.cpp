@@ -5,22 +5,21 @@
 namespace perch {
 
 void Stars::Play() {
-  for (const auto& system : _particleSystems) {
+  for (const auto& [system, material] : _particleSystems) {
     system->Object().SetActive(true);
     system->Play();
-    FadeTo(*system, 1);
+    FadeTo(*material, 1);
   }
 }
 
 void Stars::Stop() {
-  for (const auto& system : _particleSystems) {
+  for (const auto& [system, material] : _particleSystems) {
     system->Stop();
-    FadeTo(*system, 0);
+    FadeTo(*material, 0);
   }
 }
 
-void Stars::FadeTo(ParticleSystem& system, float alpha) {
-  Material& material = *system.SharedMaterial();
+void Stars::FadeTo(Material& material, float alpha) {
   tween::Kill(material);
   material.TweenAlpha(*this, "_TintColor", alpha, 5).SetEase(Ease::InOutQuad);
 }

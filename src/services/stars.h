@@ -6,19 +6,22 @@
 
 namespace perch {
 
-// The stars, which come out and go in slowly. Each system's material carries their brightness in
-// the alpha of its "_TintColor".
+// The stars, which come out and go in slowly.
 class Stars : public Component {
 public:
-  explicit Stars(std::vector<Ref<ParticleSystem>> systems) : _particleSystems(std::move(systems)) {}
+  struct ParticleData {
+    Ref<ParticleSystem> system;
+    MaterialPtr material;  // The system's; the alpha of its "_TintColor" is their brightness.
+  };
+  explicit Stars(std::vector<ParticleData> systems) : _particleSystems(std::move(systems)) {}
 
   void Play();
   void Stop();
 
 private:
-  void FadeTo(ParticleSystem& system, float alpha);
+  void FadeTo(Material& material, float alpha);
 
-  std::vector<Ref<ParticleSystem>> _particleSystems;
+  std::vector<ParticleData> _particleSystems;
 };
 
 }  // namespace perch

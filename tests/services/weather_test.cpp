@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/time.h"
 #include "mind/bird_memory.h"
 #include "mind/memory_save_load.h"
 #include "mind/weather_convo.h"
@@ -212,6 +213,43 @@ TEST_F(Weather, AChosenPlaceThatCannotBeFetchedLeavesThePageWaiting) {
   EXPECT_EQ(Await(weather.GetForecastWithFakeLocation({"", 1, 2})).Currently.Icon, Icon::Snow);
 }
 
+// The answer comes so long after the fetch began, which sends its request a second in.
+TEST(LocalWeather, AnAnswerWithinFourSecondsIsReadAndALaterOneIsNever) {
+  struct Slow : HttpClient {
+    explicit Slow(float delay) : Delay(delay) {}
+    std::unique_ptr<HttpRequest> Get(const std::string&, float) override {
+      struct Request : HttpRequest {
+        explicit Request(double at) : At(at) {}
+        std::optional<HttpResponse> Poll() override {
+          if (Time::Precise() < At) return {};
+          return HttpResponse{.Status = 200, .Body = R"({"currently": {"icon": "snow"}})"};
+        }
+        double At;
+      };
+      return std::make_unique<Request>(Time::Precise() + Delay);
+    }
+    float Delay;
+  };
+  const struct {
+    float answer;
+    Icon icon;
+    bool timedOut;
+  } cases[] = {{3.9f, Icon::Snow, false}, {4.2f, Icon::Cloudy, true}};
+  for (const auto& c : cases) {
+    TestGame game;
+    game.Provide<HttpClient>(std::make_shared<Slow>(c.answer - 1));
+    game.Get<ForecastService>() = {"https://forecast.test/forecast/", KEY};
+    const Promise<Forecast> fetch = BirdCore::Get().GetLocalWeather().GetLocalWeather({"", 1, 2});
+    game.RunFor(6);
+    EXPECT_EQ(fetch.IsRejected(), c.timedOut) << c.answer;
+    EXPECT_EQ(fetch.Reason(),
+              c.timedOut ? "Failed to connect to the internet. Reason: timed out." : "")
+        << c.answer;
+    EXPECT_EQ(BirdCore::Get().GetLocalWeather().GetRecentForecast()->Currently.Icon, c.icon)
+        << c.answer;
+  }
+}
+
 // A grey day that nobody is told of would stand in for the staged sky in the bird's talk and in
 // the next scene's sky.
 TEST_F(Weather, DebugWeatherOutlastsAFetchThatFailsAfterItCame) {
@@ -317,6 +355,19 @@ TEST(Location, OverlappingRequestsBothTimeOutWhenTheDeviceIsSilent) {
   EXPECT_TRUE(second.IsRejected());
 }
 
+TEST(Location, OnlyAccessAlwaysOrInUseIsRememberedAsGranted) {
+  TestGame game;
+  BirdCore::Get().GetLocationHelper();
+  using enum LocationAuthorisation;
+  const std::pair<LocationAuthorisation, bool> statuses[] = {
+      {Always, true},      {NotDetermined, false}, {WhenInUse, true},
+      {Restricted, false}, {Always, true},         {Denied, false}};
+  for (const auto& [status, granted] : statuses) {
+    game.Get<LocationManager>().EventAuthorisationChanged.Raise(status);
+    EXPECT_EQ(SettingsSaveLoad::GetLocationAuthorised(), granted) << static_cast<int>(status);
+  }
+}
+
 TEST(RainStorm, ABankCalledBackOnItsWayUpBringsItsOwnCloudsAndAllFadeBeforeTheyGo) {
   App app;
   SceneObject& scene = World::Current().AddScene("Test");
@@ -394,6 +445,7 @@ TEST(RainStorm, ASingleCloudPictureGoesRoundWhileTheBankComesDown) {
                                       .moveSpeedRange = {2, 2}},
                                      scene.Add<ParticleSystem>({.playOnAwake = false}), bank);
   EXPECT_FALSE(storm.WaitToStopMoving().Pending());
+  EXPECT_FLOAT_EQ(storm.CalculateMoveSpeed(0), 1);
   storm.Play();
   const Promise<> lowered = storm.WaitToStopMoving();
   app.RunFor(5.5f);

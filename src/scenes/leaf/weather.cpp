@@ -119,28 +119,28 @@ Clouds& AddClouds(Leaf& leaf, SceneObject& weather) {
 Stars& AddStars(Leaf& leaf, SceneObject& weather) {
   SceneObject& sky = AddFrame(leaf, "Stars", stage::FAR_Z);
   const auto scatter = [&](const char* sprite, float count, ParticleSystem::Between size,
-                           Color colour, float lowest) -> Ref<ParticleSystem> {
+                           Color colour, float lowest) -> Stars::ParticleData {
     constexpr float LIFE = 24;
     constexpr float HIGHEST = 2.75f;
     const MaterialPtr material = Material::Create("Starlight");
-    return sky.AddChild("Scatter", {0, (lowest + HIGHEST) / 2, 0})
-        .SetActive(false)
-        .Add<ParticleSystem>({
-            .sprites = {sprite},
-            .material = material,
-            .sortingOrder = stage::order::STARS,
-            .playOnAwake = false,
-            .prewarm = true,
-            .resumes = true,
-            .worldSpace = false,
-            .rate = count / LIFE,
-            .box = {3.5f, HIGHEST - lowest, 0},
-            .lifetime = LIFE,
-            .swayRate = {0.15f, 0.6f},
-            .size = size,
-            .colours = {colour, colour, WithAlpha(colour, 0.55f)},
-            .twinkle = 0.5f,
-        });
+    const ParticleSystem::Settings settings{
+        .sprites = {sprite},
+        .material = material,
+        .sortingOrder = stage::order::STARS,
+        .playOnAwake = false,
+        .prewarm = true,
+        .resumes = true,
+        .worldSpace = false,
+        .rate = count / LIFE,
+        .box = {3.5f, HIGHEST - lowest, 0},
+        .lifetime = LIFE,
+        .swayRate = {0.15f, 0.6f},
+        .size = size,
+        .colours = {colour, colour, WithAlpha(colour, 0.55f)},
+        .twinkle = 0.5f,
+    };
+    SceneObject& object = sky.AddChild("Scatter", {0, (lowest + HIGHEST) / 2, 0});
+    return {object.SetActive(false).Add<ParticleSystem>(settings), material};
   };
   return weather.Add<Stars>(
       std::vector{scatter("weather/dot", 130, {0.006f, 0.015f}, Rgb(0xf4f4ff), -0.3f),
