@@ -29,7 +29,17 @@ BirdBrain::BirdBrain(Settings settings, GameViewManager& viewManager)
   _viewManager = viewManager;
 }
 
-BirdBrain::Goodbye& BirdBrain::GoodbyeState() { return App::Current().Get<Goodbye>(); }
+namespace {
+
+struct Goodbye {
+  bool said = false;
+  bool forceNotSaid = false;
+};
+
+}  // namespace
+
+bool& BirdBrain::SAID_GOODBYE() { return App::Current().Get<Goodbye>().said; }
+bool& BirdBrain::FORCE_NOT_SAID_GOODBYE() { return App::Current().Get<Goodbye>().forceNotSaid; }
 
 void BirdBrain::Init() {
   _birdBehaviour = Find<BirdBehaviour>();

@@ -67,12 +67,17 @@ public:
   Promise<> PlayPoemForTrailer(std::string poem);
 
 private:
-  // This outlives the scene, so coming back from another room does not bring a second goodbye.
-  struct Goodbye {
-    bool said = false;
-    bool owed = false;  // Something was begun that the next opening must not count as said.
+  // What performing an action came to: the action as it was performed, with the subject it was
+  // given. Every action is performed to its end.
+  struct ActionStatus {
+    BirdAction Action;
   };
-  static Goodbye& GoodbyeState();
+
+  // These two outlive the scene, so coming back from another room does not bring a second goodbye.
+  // The bird has said goodbye in this run, or needs none.
+  static bool& SAID_GOODBYE();
+  // Something was begun that the next opening must not count as a goodbye said.
+  static bool& FORCE_NOT_SAID_GOODBYE();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -96,7 +101,7 @@ private:
   Routine AcceptOffer(BirdAction action);
   Promise<> SwitchToTargetScreenIfNecessaryAndMakeBusy(ScreenPosition screen);
   std::string ChooseSubject(const BirdAction& action) const;
-  Promise<> PerformAction(BirdAction action);
+  Promise<ActionStatus> PerformAction(BirdAction action);
   Promise<> PlayStoryAction(std::string data);
   Promise<> PlayWaterfallStory(std::string poem);
   Promise<bool> CompleteAction(BirdAction action);

@@ -1,6 +1,7 @@
 // The life of a planned action: it is offered, accepted with a touch, performed and completed.
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/bird_config.h"
@@ -28,6 +29,12 @@ namespace {
 
 constexpr int FRAMES_BEFORE_OFFER = 3;
 constexpr int FRAMES_AFTER_ACTION = 10;
+
+// The talks that end the stages of life, in their order.
+constexpr Promise<> (GrowingUpConvo::* STAGE_TALKS[])() = {
+    &GrowingUpConvo::EndOfYouthConvo, &GrowingUpConvo::EndOfYoungAdulthoodConvo,
+    &GrowingUpConvo::EndOfMiddleAgedConvo, &GrowingUpConvo::EndOfOldConvo};
+static_assert(std::size(STAGE_TALKS) == BirdConfig::AgeStages);
 
 ScreenPosition ScreenFor(const BirdAction& action) {
   return action.Type == ActionType::Drawing ? ScreenPosition::Right : ScreenPosition::Default;
@@ -100,8 +107,8 @@ Routine BirdBrain::AcceptOffer(BirdAction action) {
   // Whoever quits from here on is offered the same subject again.
   action.OptionalData = ChooseSubject(action);
   Notifications::SetNotificationToUnfinished(action);
-  co_await PerformAction(action);
-  const bool goOn = co_await CompleteAction(action);
+  const ActionStatus status = co_await PerformAction(action);
+  const bool goOn = co_await CompleteAction(status.Action);
   _performing = false;
   _nextAction.reset();
   if (!goOn) co_return;
@@ -136,12 +143,14 @@ std::string BirdBrain::ChooseSubject(const BirdAction& action) const {
   }
 }
 
-Promise<> BirdBrain::PerformAction(BirdAction action) {
+Promise<BirdBrain::ActionStatus> BirdBrain::PerformAction(BirdAction action) {
   switch (action.Type) {
     case ActionType::None:
-    case ActionType::Reminder: co_return;
-    case ActionType::Story: co_return co_await PlayStoryAction(action.OptionalData);
-    default: GoodbyeState().said = false;
+    case ActionType::Reminder: co_return ActionStatus{std::move(action)};
+    case ActionType::Story:
+      co_await PlayStoryAction(action.OptionalData);
+      co_return ActionStatus{std::move(action)};
+    default: SAID_GOODBYE() = false;
   }
   if (action.Type == ActionType::Music) {
     co_await _regularConvo->InviteOverToWaterfall();
@@ -152,6 +161,7 @@ Promise<> BirdBrain::PerformAction(BirdAction action) {
   } else {
     co_await _regularConvo->HaveAConversation(action.OptionalData);
   }
+  co_return ActionStatus{std::move(action)};
 }
 
 Promise<> BirdBrain::PlayStoryAction(std::string data) {
@@ -162,7 +172,7 @@ Promise<> BirdBrain::PlayStoryAction(std::string data) {
   } else if (!_memory->SeenWaterfall) {
     co_await PlayWaterfallStory(PoemOfStory(data));
   } else if (const auto stage = GrowingUpConvo::StageOfStory(data)) {
-    co_await _growingUpConvo->EndOfStageConvo(*stage);
+    co_await ((*_growingUpConvo).*STAGE_TALKS[*stage])();
   } else {
     Log::Warning("No Story Action with title {} defined.", data);
   }
@@ -174,7 +184,8 @@ Promise<> BirdBrain::PlayWaterfallStory(std::string poem) {
   co_await _poetryConvo->StartFirstPoemIfNotAlready(poem);
 
   DayPlanner::ScheduleUnfinishedWaterfall();
-  GoodbyeState() = {.said = false, .owed = true};
+  SAID_GOODBYE() = false;
+  FORCE_NOT_SAID_GOODBYE() = true;
   co_await _introConvos->WaterfallIntro();
   CompleteWaterfallStory();
 
@@ -208,7 +219,7 @@ Promise<bool> BirdBrain::CompleteAction(BirdAction action) {
 
   if (GetReadyActions().empty() && _viewManager->CurrentScreenPos() != ScreenPosition::Left &&
       !IsWaterfallStory(action.OptionalData)) {
-    GoodbyeState().said = true;
+    SAID_GOODBYE() = true;
     if (!MemorySaveLoad::LastDay()) {
       _busy = true;
       co_await PlaySomeBirdWords(BirdWords::Ending);
@@ -220,7 +231,7 @@ Promise<bool> BirdBrain::CompleteAction(BirdAction action) {
 // The bird flies ahead, and leaves the player with only the room's button.
 Promise<> BirdBrain::AnnounceRoom(const char* node, void (GameViewManager::*highlight)(),
                                   ScreenPosition flyTo) {
-  GoodbyeState().owed = true;
+  FORCE_NOT_SAID_GOODBYE() = true;
   _busy = true;
   co_await PlayDialogueNode(node);
   (*_viewManager.*highlight)();

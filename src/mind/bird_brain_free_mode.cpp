@@ -24,12 +24,12 @@ void BirdBrain::EnableFreeMode(bool ignoreScreenChange, bool scheduleNotifs) {
   Log::Info(
       "_actionPaused {}. _sayingGoodbye {}. SAID_GOODBYE {}. GetReadyActions().Count {}. "
       "_viewManager.CurrentScreenPos {}",
-      _actionPaused, _sayingGoodbye, GoodbyeState().said, readyCount, static_cast<int>(screen));
+      _actionPaused, _sayingGoodbye, SAID_GOODBYE(), readyCount, static_cast<int>(screen));
   if (_actionPaused || _sayingGoodbye) return;
 
   const bool canTalkHere = screen == ScreenPosition::Default || screen == ScreenPosition::Right;
-  if (!ignoreScreenChange && canTalkHere && readyCount == 0 && !GoodbyeState().said) {
-    GoodbyeState().said = true;
+  if (!ignoreScreenChange && canTalkHere && readyCount == 0 && !SAID_GOODBYE()) {
+    SAID_GOODBYE() = true;
     // The last day has its own farewell.
     if (!MemorySaveLoad::LastDay()) {
       SayGoodbye();
@@ -44,7 +44,7 @@ void BirdBrain::EnableFreeMode(bool ignoreScreenChange, bool scheduleNotifs) {
 }
 
 Routine BirdBrain::SayGoodbye() {
-  GoodbyeState().owed = false;
+  FORCE_NOT_SAID_GOODBYE() = false;
   _sayingGoodbye = true;
   co_await PlaySomeBirdWords(BirdWords::Ending);
   _sayingGoodbye = false;

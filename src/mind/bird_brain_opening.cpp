@@ -66,7 +66,7 @@ void BirdBrain::AddDrivers() {
 
 Routine BirdBrain::BeginActions(bool firstLoad) {
   _busy = true;
-  if (!GoodbyeState().owed) GoodbyeState().said = true;
+  if (!FORCE_NOT_SAID_GOODBYE()) SAID_GOODBYE() = true;
   AddDrivers();
   _allActions = DayPlanner::ReadQueue();
   if (BirdCore::Get().TrailerMode) co_return EnableFreeMode();
@@ -108,8 +108,8 @@ Promise<> BirdBrain::PlayAgeStageConvo() {
   } else {
     _cameraMove->Move(false, false);
   }
-  GoodbyeState().said = true;
-  co_await _growingUpConvo->EndOfStageConvo(stage);
+  SAID_GOODBYE() = true;
+  co_await PlayStoryAction(GrowingUpConvo::GetLifeConvoForAgeStage(stage));
 }
 
 Promise<> BirdBrain::OrdinaryOpening(bool firstLoad) {

@@ -11,21 +11,22 @@
 namespace perch {
 namespace {
 
+using Greeting = GreetingConvo::Greeting;
+
 constexpr int LONG_ABSENCE_DAYS = 4;
 constexpr int MANY_VISITS = 3;
 
-// In the order of DayOfWeek, and of RoughTimeOfDay.
-constexpr Phrase WEEKDAYS[] = {BirdWords::Sunday,    BirdWords::Monday,   BirdWords::Tuesday,
-                               BirdWords::Wednesday, BirdWords::Thursday, BirdWords::Friday,
-                               BirdWords::Saturday};
-constexpr Phrase TIMES_OF_DAY[] = {BirdWords::GoodMorning, BirdWords::GoodAfternoon,
-                                   BirdWords::GoodEvening, BirdWords::GoodNightLate};
+// In the order of DayOfWeek.
+constexpr Greeting WEEKDAYS[] = {Greeting::Sunday,    Greeting::Monday,   Greeting::Tuesday,
+                                 Greeting::Wednesday, Greeting::Thursday, Greeting::Friday,
+                                 Greeting::Saturday};
+static_assert(static_cast<int>(Greeting::LateNight) == static_cast<int>(RoughTimeOfDay::LateNight));
 
-std::optional<Phrase> MoonGreeting(const Forecast* forecast) {
+std::optional<Greeting> MoonGreeting(const Forecast* forecast) {
   if (!forecast || !forecast->Currently.MoonPhase) return std::nullopt;
   const double phase = *forecast->Currently.MoonPhase;
-  if (phase > 0.47 && phase < 0.53) return BirdWords::FullMoon;
-  if (phase > -0.03 && phase < 0.03) return BirdWords::NewMoon;
+  if (phase > 0.47 && phase < 0.53) return Greeting::FullMoon;
+  if (phase > -0.03 && phase < 0.03) return Greeting::NewMoon;
   return std::nullopt;
 }
 
@@ -33,23 +34,47 @@ std::optional<Phrase> MoonGreeting(const Forecast* forecast) {
 
 LocalisableDialogue GreetingConvo::GetGreeting(const BirdMemory& memory, const Forecast* forecast) {
   const DateTime now = GameClock::Now();
-  if (now.Month() == 1 && now.Day() == 1) return BirdWords::NewYear(memory);
-  if (now.Month() == 10 && now.Day() == 31) return BirdWords::Halloween(memory);
+  if (now.Month() == 1 && now.Day() == 1) return GetLineForGreeting(Greeting::NewYear, memory);
+  if (now.Month() == 10 && now.Day() == 31) return GetLineForGreeting(Greeting::Halloween, memory);
 
   const TimeSpan apart = now - MemorySaveLoad::GetLastGreetingDate();
   Log::Info("TIME BETWEEN {:.1f} hours", apart.TotalHours());
-  if (apart.Days() >= LONG_ABSENCE_DAYS) return BirdWords::BeenAWhile(memory);
+  if (apart.Days() >= LONG_ABSENCE_DAYS) return GetLineForGreeting(Greeting::BeenAWhile, memory);
 
   const auto moon = MoonGreeting(forecast);
   if (moon && MemorySaveLoad::GetLastTalkedAboutMoonDay() != memory.DaysOld) {
     MemorySaveLoad::SetTalkedAboutMoonDay(memory.DaysOld);
-    return (*moon)(memory);
+    return GetLineForGreeting(*moon, memory);
   }
 
-  std::vector<Phrase> odds(memory.VisitsToday() >= MANY_VISITS ? 5 : 0, BirdWords::SeenYouALot);
+  std::vector<Greeting> odds(memory.VisitsToday() >= MANY_VISITS ? 5 : 0, Greeting::SeenYouALot);
   odds.insert(odds.end(), 3, WEEKDAYS[static_cast<int>(now.DayOfWeek())]);
-  odds.insert(odds.end(), 2, TIMES_OF_DAY[static_cast<int>(DayTimeCore::GetRoughTimeOfDay())]);
-  return Random::Pick(odds)(memory);
+  odds.insert(odds.end(), 2, static_cast<Greeting>(DayTimeCore::GetRoughTimeOfDay()));
+  return GetLineForGreeting(Random::Pick(odds), memory);
+}
+
+LocalisableDialogue GreetingConvo::GetLineForGreeting(Greeting greeting, const BirdMemory& memory) {
+  using Words = BirdWords;
+  switch (greeting) {
+    case Greeting::Morning: return Words::GoodMorning(memory);
+    case Greeting::Afternoon: return Words::GoodAfternoon(memory);
+    case Greeting::Evening: return Words::GoodEvening(memory);
+    case Greeting::LateNight: return Words::GoodNightLate(memory);
+    case Greeting::SeenYouALot: return Words::SeenYouALot(memory);
+    case Greeting::BeenAWhile: return Words::BeenAWhile(memory);
+    case Greeting::Monday: return Words::Monday(memory);
+    case Greeting::Tuesday: return Words::Tuesday(memory);
+    case Greeting::Wednesday: return Words::Wednesday(memory);
+    case Greeting::Thursday: return Words::Thursday(memory);
+    case Greeting::Friday: return Words::Friday(memory);
+    case Greeting::Saturday: return Words::Saturday(memory);
+    case Greeting::Sunday: return Words::Sunday(memory);
+    case Greeting::NewMoon: return Words::NewMoon(memory);
+    case Greeting::FullMoon: return Words::FullMoon(memory);
+    case Greeting::NewYear: return Words::NewYear(memory);
+    case Greeting::Halloween: return Words::Halloween(memory);
+  }
+  return Words::DefaultGreeting(memory);
 }
 
 bool GreetingConvo::ShouldBeSleeping() {

@@ -56,7 +56,7 @@ std::optional<int> GrowingUpConvo::StageOfStory(std::string_view storyKey) {
   return std::nullopt;
 }
 
-Promise<> GrowingUpConvo::EndOfStageConvo(int stage) {
+Promise<> GrowingUpConvo::EndOfStage(int stage) {
   if (stage != LAST_STAGE) _memory->SetAgeInDays(DayOfTalk(stage));
   co_await PlayDialogueNode(TALKS[stage].node);
   const Prefs::OneSave together;

@@ -16,8 +16,15 @@ public:
   static std::optional<int> StageOfStory(std::string_view storyKey);
   static bool IsGrowingUpConvo(std::string_view data) { return StageOfStory(data).has_value(); }
 
-  // A talk that comes late puts the bird back to the first day of its next stage.
-  Promise<> EndOfStageConvo(int stage);
+  // The talks that end the four stages. One that comes late puts the bird back to the first day of
+  // its next stage.
+  Promise<> EndOfYouthConvo() { return EndOfStage(0); }
+  Promise<> EndOfYoungAdulthoodConvo() { return EndOfStage(1); }
+  Promise<> EndOfMiddleAgedConvo() { return EndOfStage(2); }
+  Promise<> EndOfOldConvo() { return EndOfStage(3); }
+
+private:
+  Promise<> EndOfStage(int stage);
 };
 
 }  // namespace perch

@@ -9,11 +9,23 @@ namespace perch {
 
 using Words = BirdWords;
 
+namespace {
+
+MoodConvo::LastMoodResponse LastResponse(const BirdMemory& memory) {
+  using enum MoodConvo::LastMoodResponse;
+  if (memory.PlayerMoods.empty()) return NeverAsked;
+  return memory.PlayerMoods.rbegin()->second ? WasGood : WasBad;
+}
+
+}  // namespace
+
 MoodConvo::Question MoodConvo::GetHowAreYouQuestion(const BirdMemory& memory) {
-  if (memory.PlayerMoods.empty()) {
+  using enum LastMoodResponse;
+  const LastMoodResponse last = LastResponse(memory);
+  if (last == NeverAsked) {
     return {Words::MoodAskFresh(memory), Words::MoodGood(memory), Words::MoodBad(memory)};
   }
-  if (memory.PlayerMoods.rbegin()->second) {
+  if (last == WasGood) {
     return {Words::MoodAskStillGood(memory), Words::MoodStillGood(memory),
             Words::MoodBadNow(memory)};
   }

@@ -10,6 +10,9 @@ class BirdMemory;
 // said on earlier days.
 class MoodConvo {
 public:
+  // What the player said the last time they were asked.
+  enum class LastMoodResponse { NeverAsked, WasGood, WasBad };
+
   struct Question {
     LocalisableDialogue Words;
     LocalisableDialogue GoodAnswer;

@@ -83,8 +83,24 @@ TEST(MoodConvo, TheReplyFollowsTheHistory) {
     for (int day = 0; day < std::ssize(history); ++day)
       memory.PlayerMoods[day] = history[day] == '+';
     EXPECT_EQ(SubjectOf(MoodConvo::GetBirdMoodResponse(memory).Key), "MoodAnswer" + reply);
-    EXPECT_EQ(SubjectOf(MoodConvo::GetHowAreYouQuestion(memory).GoodAnswer.Key),
-              history.back() == '+' ? "MoodStillGood" : "MoodBetter");
+  }
+}
+
+TEST(MoodConvo, TheQuestionFollowsTheLastAnswer) {
+  const struct {
+    const char* history;
+    const char *question, *good, *bad;
+  } cases[] = {{"", "MoodAskFresh", "MoodGood", "MoodBad"},
+               {"-+", "MoodAskStillGood", "MoodStillGood", "MoodBadNow"},
+               {"+-", "MoodAskStillBad", "MoodBetter", "MoodStillBad"}};
+  RememberingGame game(5);
+  for (const auto& each : cases) {
+    BirdMemory memory;
+    for (int day = 0; each.history[day]; ++day) memory.PlayerMoods[day] = each.history[day] == '+';
+    const MoodConvo::Question question = MoodConvo::GetHowAreYouQuestion(memory);
+    EXPECT_EQ(SubjectOf(question.Words.Key), each.question) << each.history;
+    EXPECT_EQ(SubjectOf(question.GoodAnswer.Key), each.good) << each.history;
+    EXPECT_EQ(SubjectOf(question.BadAnswer.Key), each.bad) << each.history;
   }
 }
 
@@ -114,6 +130,13 @@ TEST(GreetingConvo, DatesBeatAbsenceWhichBeatsTheMoon) {
     }
     EXPECT_EQ(heard, each.greetings);
   }
+}
+
+TEST(GreetingConvo, AGreetingOfNoKnownKindGetsThePlainHello) {
+  RememberingGame game(2);
+  const auto unknown = static_cast<GreetingConvo::Greeting>(17);
+  EXPECT_EQ(SubjectOf(GreetingConvo::GetLineForGreeting(unknown, game.Memory()).Key),
+            "DefaultGreeting");
 }
 
 }  // namespace

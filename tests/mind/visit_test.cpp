@@ -221,6 +221,34 @@ TEST(LaterVisit, ALifeTalkGivesBackThePlansItCallsOffBeforeItBegins) {
   EXPECT_EQ(MemorySaveLoad::GetActionQueuePos(), 3);
 }
 
+TEST(LaterVisit, EachLifeTalkPutsALateBirdBackAndRecordsItsStage) {
+  using Saved = MemorySaveLoad;
+  const struct {
+    int age;
+    const char* node;
+    int ageAfter;
+    bool (*had)();
+  } cases[] = {{5, "EndOfYouth", 4, Saved::HadEndOfYouthChat},
+               {8, "EndOfYoungAdulthood", 8, Saved::HadEndOfAdultChat},
+               {13, "EndOfMiddleAge", 12, Saved::HadEndOfMiddleAgeChat},
+               {17, "EndOfOld", 17, Saved::HadLastDayChat}};
+  for (int stage = 0; stage < std::ssize(cases); ++stage) {
+    const auto& each = cases[stage];
+    SCOPED_TRACE(each.node);
+    Visit visit;
+    visit.SetAge(each.age);
+    Saved::SetSeenLifeAge(stage);
+    SaveLoad::SavePoemLine("NewYoung1", "line");
+    visit.Start();
+    ASSERT_TRUE(
+        visit.Player.Hands.WaitUntil([&] { return visit.Player.Answer(), each.had(); }, 600));
+    EXPECT_EQ(visit.Heard.front(), each.node);
+    EXPECT_EQ(Saved::GetSeenLifeAge(), stage + 1);
+    EXPECT_EQ(Saved::GetAge(), each.ageAfter);
+    EXPECT_EQ(Saved::GetMostRecentDayOfLifeChat(), each.ageAfter);
+  }
+}
+
 TEST(LaterVisit, TheWeatherAsAStoryKeepsItsPromiseOfTheWaterfall) {
   Visit visit;
   visit.SetAge(1);
@@ -241,6 +269,26 @@ TEST(LaterVisit, GoesOnToFreeModeAfterANodeThatFails) {
   visit.Play();
   EXPECT_THAT(visit.Heard, ElementsAre(_, _, _, "ActionReady", "Broken", "Ending"));
   EXPECT_TRUE(Find<BirdBrain>()->AvailableForFruit());
+}
+
+TEST(LaterVisit, TheGoodbyePutOffByANewRoomIsSaidOnceOnTheWayBack) {
+  Visit visit;
+  visit.SetAge(1);
+  MemorySaveLoad::SetMood(true);
+  SaveLoad::SavePoemLine("NewYoung1", "line");
+  visit.Plan(ActionType::Poem);
+  visit.Play();
+  // The talk that opens the book takes the place of the goodbye, until the player is back.
+  const auto unlocked = std::ranges::find(visit.Heard, "PoetryUnlocked");
+  EXPECT_THAT(std::vector(unlocked, visit.Heard.end()),
+              ElementsAre("PoetryUnlocked", "IntroPoetryScene", "Ending"));
+
+  const size_t heard = visit.Heard.size();
+  Find<SceneCore>()->LoadPoetryScene();
+  ASSERT_TRUE(visit.RunUntil([] { return !Find<SceneCore>(); }));
+  visit.Player.GoBack();
+  visit.Player.Settle();
+  EXPECT_THAT(std::vector(visit.Heard.begin() + heard, visit.Heard.end()), Not(Contains("Ending")));
 }
 
 TEST(LaterVisit, AFruitInTheMiddleOfChatterStillEndsInFreeMode) {

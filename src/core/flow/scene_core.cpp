@@ -49,7 +49,7 @@ void SceneCore::Awake() {
   _parts.UiCanvas->Alpha = 0;
   Notifications::ClearDeliveredNotifications();
   ListenToDrawingButtons();
-  _parts.WaterfallAudio->EventBirdStartedSinging.Subscribe(*this, &SceneCore::BirdStartedSinging);
+  _parts.WaterfallAudio->EventBirdStartedSinging.Subscribe(*this, &SceneCore::HandleBirdSinging);
 }
 
 void SceneCore::Init(bool firstLoad) {
@@ -99,7 +99,7 @@ void SceneCore::InitEmptyBranch() {
   view.ToggleArtGalleryUnlocked(SaveLoad::ArtGalleryUnlocked());
   view.ToggleGardenUnlocked(SaveLoad::GardenUnlocked());
   view.ToggleFreeMode(true);
-  if (MemorySaveLoad::ReadyForTheEgg()) BringOnEgg();
+  if (MemorySaveLoad::ReadyForTheEgg()) BringOnTheEgg();
   if (MemorySaveLoad::FirstDayOfEmptiness()) Object().Instantiate("Trails", _parts.DeadTrails);
 }
 
@@ -144,7 +144,7 @@ void SceneCore::PauseFeeding(bool paused) {
   if (_parts.Brain) _parts.Brain->SetFeedingPaused(paused);
 }
 
-void SceneCore::BirdStartedSinging() {
+void SceneCore::HandleBirdSinging() {
   const auto memory = BirdCore::Get().Memory;
   if (!memory || _exhibitionMode) return;
   if (!MemorySaveLoad::BirdIsDead()) _parts.Brain->HandleSinging();

@@ -82,13 +82,13 @@ private:
   void BeginInTheDark();
   Routine FadeIn(bool firstLoad);
   Routine LoadOtherSceneSequence(std::function<void(DemoManager&)> transition);
-  void BirdStartedSinging();
+  void HandleBirdSinging();
 
   void ListenToDrawingButtons();
   void ToggleDrawingTools(bool on);
   void ShowDrawingButtons(bool create, bool finish);
 
-  void BringOnEgg();
+  void BringOnTheEgg();
   Routine EggTalkComplete();
 
   Parts _parts;

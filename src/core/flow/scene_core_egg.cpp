@@ -15,7 +15,7 @@
 
 namespace perch {
 
-void SceneCore::BringOnEgg() {
+void SceneCore::BringOnTheEgg() {
   BirdCore& core = BirdCore::Get();
   _egg = World::Current().Instantiate("Egg", *_parts.EggHolder).GetInChildren<Egg>(true);
   _egg->InitEgg(core.GetCameraCore().GetCamera(), *_parts.CameraHolder);
