@@ -193,6 +193,13 @@ std::optional<float> CommandProcessor::HeldSeconds(std::string_view command) {
   return ParseUtils::ParseFloatCultureInvariant(seconds);
 }
 
+Routine CommandProcessor::DispatchHeldCommand(Owner&, std::string command) {
+  const auto seconds = HeldSeconds(command);
+  if (!seconds) co_return;
+  Log::Info("<color=navy>Waiting for {}</color>", *seconds);
+  co_await Seconds(*seconds);
+}
+
 void CommandProcessor::ReleaseScene() {
   for (const char* command :
        {"unpausemovements", "unpauseshy", "resumetones", "stopblush", "iris fullopen"}) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/routine.h"
+
 namespace perch {
 
 // Carries out the commands that scripts give between << and >>, on whichever scene is loaded. A
@@ -21,6 +23,8 @@ public:
   static bool IsWaitClearCommand(std::string_view command);
   // The seconds of a "wait" or a "waitclear": what is left of the command without those words.
   static std::optional<float> HeldSeconds(std::string_view command);
+  // Holds the owner's node for the seconds of a wait; any other command ends at once.
+  static Routine DispatchHeldCommand(Owner& owner, std::string command);
 
   // Switches off whatever a node that broke off may have left switched on.
   static void ReleaseScene();

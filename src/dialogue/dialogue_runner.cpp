@@ -119,10 +119,7 @@ Routine DialogueRunner::RunCommand(std::string command) {
     co_return;
   }
   if (CommandProcessor::IsWaitClearCommand(command)) _dialogueUI->ClearUI();
-  if (const auto seconds = CommandProcessor::HeldSeconds(command)) {
-    Log::Info("<color=navy>Waiting for {}</color>", *seconds);
-    co_await Seconds(*seconds);
-  }
+  co_await CommandProcessor::DispatchHeldCommand(*this, std::move(command));
 }
 
 void DialogueRunner::DispatchDialogueCommand(std::string_view command) {

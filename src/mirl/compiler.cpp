@@ -195,14 +195,14 @@ void Compiler::EmitLabel(const std::string& label) {
 
 void Compiler::EmitShowOptions() {
   Emit(ShowOptions);
-  if (_disableShuffleOptionsAfterNextSet) EmitShuffle(false);
+  if (_flags.DisableShuffleOptionsAfterNextSet) EmitShuffle(false);
 }
 
 void Compiler::EmitShuffle(bool shuffle) {
   Emit(PushBool, shuffle);
   Emit(StoreVariable, SHUFFLE_OPTIONS_VARIABLE);
   Emit(Pop);
-  _disableShuffleOptionsAfterNextSet = shuffle;
+  _flags.DisableShuffleOptionsAfterNextSet = shuffle;
 }
 
 // Options are pending when an option was added after the last set that was offered.

@@ -15,6 +15,12 @@ public:
   // Takes the tree's texts, rather than copying them.
   void CompileNode(syntax::Node&& node);
 
+  // What the compiler carries from one node of the file to the next.
+  struct CompileFlags {
+    // Set by <<shuffleNextOptions>>, and cleared when the next option set is offered.
+    bool DisableShuffleOptionsAfterNextSet = false;
+  };
+
   // "L", the number of labels made so far, and the commentary.
   std::string RegisterLabel(std::string_view commentary = {});
 
@@ -47,7 +53,7 @@ private:
     size_t instructions, constants, labels;
   } _room{};
   int _statementLine = 0;
-  bool _disableShuffleOptionsAfterNextSet = false;
+  CompileFlags _flags;
 };
 
 }  // namespace mirl

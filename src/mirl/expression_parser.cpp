@@ -13,31 +13,32 @@ namespace {
 using enum TokenType;
 using syntax::Expression;
 
-// A higher precedence binds tighter; a token that is no operator has none.
-int PrecedenceOf(TokenType type) {
+using Info = Operator::OperatorInfo;
+using enum Operator::Associativity;
+
+constexpr Info NO_OPERATOR{None, 0, 0};
+
+constexpr Info InfoOf(TokenType type) {
   switch (type) {
     case Not:
-    case UnaryMinus: return 30;
+    case UnaryMinus: return {Right, 30, 1};
     case Multiply:
-    case Divide: return 20;
+    case Divide: return {Left, 20, 2};
     case Add:
-    case Minus: return 15;
+    case Minus: return {Left, 15, 2};
     case GreaterThan:
     case GreaterThanOrEqualTo:
     case LessThan:
-    case LessThanOrEqualTo: return 10;
+    case LessThanOrEqualTo: return {Left, 10, 2};
     case EqualTo:
     case NotEqualTo:
-    case EqualToOrAssign: return 5;
-    case And: return 4;
-    case Or: return 3;
-    case Xor: return 2;
-    default: return 0;
+    case EqualToOrAssign: return {Left, 5, 2};
+    case And: return {Left, 4, 2};
+    case Or: return {Left, 3, 2};
+    case Xor: return {Left, 2, 2};
+    default: return NO_OPERATOR;
   }
 }
-
-bool IsOperator(TokenType type) { return PrecedenceOf(type) > 0; }
-bool IsUnary(TokenType type) { return type == Not || type == UnaryMinus; }
 
 [[noreturn]] void Fail(const Token& at, std::string_view problem) {
   TokenReader::Fail(at, fmt::format("Error parsing expression: {}", problem));
@@ -60,6 +61,15 @@ Expression BuildValue(const Token& token) {
 }
 
 }  // namespace
+
+bool Operator::IsOperator(TokenType type) { return InfoOf(type).arguments > 0; }
+
+Operator::OperatorInfo Operator::InfoForOperator(TokenType type) {
+  if (!IsOperator(type)) {
+    throw ParseException(fmt::format("{} is not a valid operator", NameOf(type)));
+  }
+  return InfoOf(type);
+}
 
 Expression ExpressionParser::Parse(TokenReader& reader, const Library& library) {
   ExpressionParser parser(reader, library);
@@ -86,7 +96,7 @@ bool ExpressionParser::ReadToken() {
     case Comma: NextParameter(_reader.ExpectSymbol()); break;
     case RightParen: CloseParenthesis(_reader.ExpectSymbol()); break;
     default:
-      if (!IsOperator(token.type)) return false;
+      if (!Operator::IsOperator(token.type)) return false;
       PushOperator(_reader.ExpectSymbol());
   }
   _last = token.type;
@@ -95,12 +105,14 @@ bool ExpressionParser::ReadToken() {
 
 void ExpressionParser::PushOperator(const Token& token) {
   TokenType type = token.type == EqualToOrAssign ? EqualTo : token.type;
-  if (type == Minus && (_last == LeftParen || _last == Comma || IsOperator(_last))) {
+  if (type == Minus && (_last == LeftParen || _last == Comma || Operator::IsOperator(_last))) {
     type = UnaryMinus;
   }
-  // The unary operators bind tightest and to the right, so nothing is output ahead of them.
-  while (!IsUnary(type) && !_operators.empty() &&
-         PrecedenceOf(type) <= PrecedenceOf(_operators.back().type)) {
+  // An operator that binds to the right outputs nothing ahead of itself; one that binds to the left
+  // outputs those before it that bind at least as tightly.
+  const Info info = InfoOf(type);
+  while (info.associativity == Left && !_operators.empty() &&
+         info.precedence <= InfoOf(_operators.back().type).precedence) {
     OutputTopOperator();
   }
   _operators.push_back({&token, type});
@@ -142,7 +154,7 @@ Expression ExpressionParser::BuildTree() const {
   }
   std::vector<Expression> stack;
   for (const Item& item : _output) {
-    const bool call = IsOperator(item.type) || item.type == Identifier;
+    const bool call = Operator::IsOperator(item.type) || item.type == Identifier;
     stack.push_back(call ? BuildCall(item, stack) : BuildValue(*item.token));
   }
   if (stack.size() != 1) {
@@ -156,7 +168,7 @@ Expression ExpressionParser::BuildCall(const Item& item, std::vector<Expression>
   const Token& token = *item.token;
   const bool named = item.type == Identifier;
   const std::string_view name = named ? std::string_view(token.value) : NameOf(item.type);
-  const int count = named ? item.parameterCount : IsUnary(item.type) ? 1 : 2;
+  const int count = named ? item.parameterCount : InfoOf(item.type).arguments;
   if (!_library.FunctionExists(name)) {
     throw MirlException(
         fmt::format("{} is not a valid function (line {})", name, token.lineNumber));

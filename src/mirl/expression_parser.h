@@ -9,6 +9,21 @@ namespace mirl {
 
 class Library;
 
+// The operators that an expression may hold, and how each of them binds.
+struct Operator {
+  enum class Associativity { Left, Right, None };
+
+  struct OperatorInfo {
+    Associativity associativity;
+    int precedence;  // A higher one binds tighter.
+    int arguments;
+  };
+
+  static bool IsOperator(TokenType type);
+  // Throws ParseException for a token that is no operator.
+  static OperatorInfo InfoForOperator(TokenType type);
+};
+
 // Parses one expression by operator precedence: the tokens are first put into postfix order, and
 // then folded into a tree of calls. It stops at the first token that no expression can hold.
 class ExpressionParser {

@@ -58,13 +58,17 @@ TokenList Lexer::Tokenise(std::string_view source) {
   return std::move(lexer._tokens);
 }
 
+int Lexer::LineIndentation(std::string_view line) {
+  return text::Width(line.substr(0, text::LeadingSpace(line)));
+}
+
 void Lexer::TokeniseLine(std::string_view line) {
   _line = line;
   ++_lineNumber;
   _firstTokenOfLine = _tokens.size();
   _position = _column = 0;
   MoveTo(text::LeadingSpace(line));
-  _indentation = _column;
+  _indentation = LineIndentation(line);
   _textStart = _position;
   TrackIndentation();
   while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {

@@ -16,6 +16,8 @@ class Lexer {
 public:
   // Throws TokeniserException.
   static TokenList Tokenise(std::string_view source);
+  // The length of the line's leading white space, in the characters of a column.
+  static int LineIndentation(std::string_view line);
 
 private:
   struct Level {

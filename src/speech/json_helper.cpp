@@ -10,23 +10,25 @@
 
 namespace perch::JsonHelper {
 
-std::vector<JsonParser::MirlNode> JsonParser::GetNodes(std::string_view script) {
-  std::vector<MirlNode> nodes;
+JsonParser::MirlScript JsonParser::MirlScript::CreateFromJSON(std::string_view json) {
+  MirlScript script;
   try {
-    const Data list = Data::Parse(script);
+    const Data list = Data::Parse(json);
     if (!list.IsArray()) return {};
     for (const Data& node : list) {
-      nodes.push_back({node["title"].AsString(), node["tags"].AsString(), node["body"].AsString()});
+      script.nodes.push_back(
+          {node["title"].AsString(), node["tags"].AsString(), node["body"].AsString()});
     }
   } catch (const std::runtime_error& error) {
     Log::Error("Cannot read a script's nodes: {}", error.what());
   }
-  return nodes;
+  return script;
 }
 
 std::vector<std::string> JsonParser::GetNodeNames(std::string_view script) {
   std::vector<std::string> titles;
-  for (const MirlNode& node : GetNodes(script)) titles.push_back(node.title);
+  for (const MirlNode& node : MirlScript::CreateFromJSON(script).nodes)
+    titles.push_back(node.title);
   return titles;
 }
 
@@ -34,7 +36,7 @@ std::vector<std::string> JsonParser::GetNodeTitlesWithTags(std::string_view scri
                                                            const std::vector<std::string>& tags) {
   const auto wanted = [&](const std::string& tag) { return ListExtentions::Contains(tags, tag); };
   std::vector<std::string> titles;
-  for (const MirlNode& node : GetNodes(script)) {
+  for (const MirlNode& node : MirlScript::CreateFromJSON(script).nodes) {
     if (std::ranges::count_if(TextUtils::Split(node.tags, ' '), wanted) >= std::ssize(tags)) {
       ListExtentions::AddOnce(titles, node.title);
     }
@@ -48,7 +50,7 @@ bool JsonParser::NodeExists(std::string_view script, std::string_view nodeName) 
 
 std::optional<std::vector<std::string>> JsonParser::GetNodeLines(std::string_view script,
                                                                  std::string_view nodeName) {
-  for (const MirlNode& node : GetNodes(script)) {
+  for (const MirlNode& node : MirlScript::CreateFromJSON(script).nodes) {
     if (node.title == nodeName) return TextUtils::Split(node.body, '\n');
   }
   return std::nullopt;
@@ -57,7 +59,7 @@ std::optional<std::vector<std::string>> JsonParser::GetNodeLines(std::string_vie
 std::map<std::string, std::vector<std::string>> JsonParser::GetAllNodeLines(
     std::string_view script) {
   std::map<std::string, std::vector<std::string>> lines;
-  for (const MirlNode& node : GetNodes(script)) {
+  for (const MirlNode& node : MirlScript::CreateFromJSON(script).nodes) {
     lines.emplace(node.title, TextUtils::Split(node.body, '\n'));
   }
   return lines;

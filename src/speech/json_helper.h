@@ -18,7 +18,12 @@ public:
     std::string body;
   };
 
-  static std::vector<MirlNode> GetNodes(std::string_view script);
+  struct MirlScript {
+    std::vector<MirlNode> nodes;
+
+    static MirlScript CreateFromJSON(std::string_view json);
+  };
+
   static std::vector<std::string> GetNodeNames(std::string_view script);
   // The titles of the nodes that carry all of the tags, in file order and each once.
   static std::vector<std::string> GetNodeTitlesWithTags(std::string_view script,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mirl/errors.h"
+#include "mirl/expression_parser.h"
 #include "mirl/json_parser.h"
 #include "mirl/lexer.h"
 #include "mirl/library.h"
@@ -61,6 +62,25 @@ TEST(Lexer, ReportsTokensWithTheirPlaces) {
                           "EndCommand (>>) at 2:14", "Dedent at 3:0", "BeginCommand (<<) at 3:2",
                           "If (if) at 3:4", "Variable ($x) at 3:7", "Number (-1) at 3:9",
                           "EndCommand (>>) at 3:11", "EndOfInput at 5:0"));
+}
+
+TEST(Lexer, MeasuresIndentationInCharacters) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"", 0}, {"-> x", 0}, {"   ", 3}, {"  <<wait 2>>  ", 2}, {"\u3000\u00A0 x", 3}};
+  for (const auto& [line, indentation] : cases) {
+    EXPECT_EQ(Lexer::LineIndentation(line), indentation) << line;
+  }
+}
+
+TEST(Operator, TellsHowEachBindsAndRejectsOthers) {
+  const auto unary = Operator::InfoForOperator(TokenType::UnaryMinus);
+  const auto xorInfo = Operator::InfoForOperator(TokenType::Xor);
+  EXPECT_EQ(unary.associativity, Operator::Associativity::Right);
+  EXPECT_EQ(unary.arguments, 1);
+  EXPECT_LT(xorInfo.precedence, Operator::InfoForOperator(TokenType::Or).precedence);
+  EXPECT_FALSE(Operator::IsOperator(TokenType::Comma));
+  EXPECT_THAT([] { Operator::InfoForOperator(TokenType::Comma); },
+              testing::ThrowsMessage<ParseException>("Comma is not a valid operator"));
 }
 
 TEST(JsonParser, ReadsValuesAndEscapes) {

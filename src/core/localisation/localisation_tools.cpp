@@ -66,7 +66,7 @@ std::string LocalisationTools::CleanString(std::string_view line, bool removeOpt
 std::vector<CleanNode> LocalisationTools::CleanNodes(std::string_view script,
                                                      std::optional<std::string_view> onlyNode) {
   std::vector<CleanNode> cleaned;
-  for (const auto& node : JsonHelper::JsonParser::GetNodes(script)) {
+  for (const auto& node : JsonHelper::JsonParser::MirlScript::CreateFromJSON(script).nodes) {
     if (onlyNode && node.title != *onlyNode) continue;
     CleanNode kept{node.title, {}, {}};
     int number = 0;
@@ -85,7 +85,7 @@ std::vector<CleanNode> LocalisationTools::CleanNodes(std::string_view script,
 
 int LocalisationTools::WordCount(std::string_view script) {
   int gaps = 0;
-  for (const auto& node : JsonHelper::JsonParser::GetNodes(script)) {
+  for (const auto& node : JsonHelper::JsonParser::MirlScript::CreateFromJSON(script).nodes) {
     for (const std::string& line : TextUtils::Split(node.body, '\n')) {
       if (IsSpoken(line)) gaps += static_cast<int>(std::ranges::count(TextUtils::Trim(line), ' '));
     }
