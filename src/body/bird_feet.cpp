@@ -6,14 +6,18 @@
 namespace perch {
 
 void BirdFeet::Init(const SceneObject& root, WalkableBranch* branch) {
+  SetFootParameters();
+  UpdateBranch(branch);
+  for (BirdFoot* foot : Both()) foot->Init(root);
+  _initialised = true;
+}
+
+void BirdFeet::SetFootParameters() {
   BirdFoot::Parameters step = _settings.step;
   if (MemorySaveLoad::LastDay()) step.stepSpeed *= BirdConfig::LAST_DAY_SPEED;
   _rightFoot.SetParameters(step);
   step.footOffset = -step.footOffset;
   _leftFoot.SetParameters(step);
-  UpdateBranch(branch);
-  for (BirdFoot* foot : Both()) foot->Init(root);
-  _initialised = true;
 }
 
 void BirdFeet::UpdateBranch(WalkableBranch* branch) {

@@ -36,6 +36,9 @@ public:
   Vec3 Midpoint() const { return (_leftFoot.Position() + _rightFoot.Position()) / 2.0f; }
 
 private:
+  // Both feet step alike, one on either side of the body, and at half speed on the bird's last day.
+  void SetFootParameters();
+
   Settings _settings;
   BirdFoot _leftFoot;
   BirdFoot _rightFoot;

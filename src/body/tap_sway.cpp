@@ -18,15 +18,14 @@ void TapSway::InitCollider() { _collider = Object().Get<Collider>(); }
 void TapSway::SetStartRotation() { _startRotation = Object().Rotation(); }
 
 void TapSway::RegisterHit(int finger, Vec2 screenPoint) {
-  _hits[finger] = {screenPoint, Time::Precise()};
+  _hits.try_emplace(finger, HitInfo{screenPoint, Time::Precise()});
   EventTapped.Raise(*this, screenPoint);
 }
 
 bool TapSway::TouchAllowed(int finger, Vec2 screenPoint) const {
   const auto last = _hits.find(finger);
-  return last == _hits.end() ||
-         (glm::distance(screenPoint, last->second.position) >= MIN_MOVEMENT &&
-          Time::Precise() - last->second.time >= MIN_TIME);
+  return last == _hits.end() || (glm::distance(screenPoint, last->second.HitPos) >= MIN_MOVEMENT &&
+                                 Time::Precise() - last->second.HitTime >= MIN_TIME);
 }
 
 void TapSway::Update() {

@@ -43,6 +43,7 @@ public:
   // Takes its present orientation as the one to rest in.
   void SetStartRotation();
 
+  // A finger that is on it already keeps the place and time at which it arrived.
   void RegisterHit(int finger, Vec2 screenPoint);
   void RemoveRegisteredHit(int finger) { _hits.erase(finger); }
   bool Touched() const { return !_hits.empty(); }
@@ -55,9 +56,10 @@ public:
   Event<TapSway&, Vec2> EventTapped;
 
 private:
-  struct Hit {
-    Vec2 position;
-    double time;
+  // Where and when a finger arrived.
+  struct HitInfo {
+    Vec2 HitPos{0};
+    double HitTime = 0;
   };
 
   void Awake() override;
@@ -72,7 +74,7 @@ private:
   Vec3 _magnitude{0};
   Vec3 _minRotation{0};
   Vec3 _maxRotation{0};
-  std::map<int, Hit> _hits;
+  std::map<int, HitInfo> _hits;
   bool _wasTouched = false;
   float _cooldownLeft = 0;
 };

@@ -56,6 +56,32 @@ TEST_F(BirdWalk, ExcitedFlapsBounceUntilTheyAreSwitchedOff) {
   EXPECT_TRUE(StandsOn(*perch));
 }
 
+// Whether it is the bird's last day, and how many times the tuned half step a whole step takes.
+class BirdSteps : public PerchedBird, public testing::WithParamInterface<std::pair<bool, float>> {};
+
+TEST_P(BirdSteps, AStepInPlaceStillRisesAndTakesTwiceAsLongOnTheLastDay) {
+  const auto [lastDay, halves] = GetParam();
+  Hatch(lastDay ? LAST_DAY : 5);
+  for (BirdFoot* foot : bird.Body->Get<BirdFeet>()->Both()) {
+    const Vec3 start = foot->Position();
+    const float seconds = halves * BirdFoot::Parameters{}.stepSpeed;
+    EXPECT_NEAR(foot->StepTime(), seconds, 1e-6);
+    const float began = Time::Now();
+    const Promise<> landed = foot->StepToTargetPoint(bird.Body->Position());
+    float highest = start.y;
+    EXPECT_TRUE(game.RunUntil([&] {
+      highest = std::max(highest, foot->Position().y);
+      return !landed.Pending();
+    }));
+    EXPECT_NEAR(Time::Now() - began, seconds, 0.04f);
+    EXPECT_GT(highest - start.y, 0.01f);
+    EXPECT_LT(glm::distance(foot->Position(), start), 1e-4f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdinaryAndLastDay, BirdSteps,
+                         testing::Values(std::pair{false, 2.0f}, std::pair{true, 4.0f}));
+
 TEST_F(BirdWalk, ARandomHopIsNeverShortAndNeverLeavesTheBranch) {
   const auto& hops = scene.Add<BirdRandomHops>();
   for (int i = 0; i <= 200; ++i) {

@@ -66,7 +66,7 @@ TEST_F(SwayingLeaves, EachArrivingFingerTapsOnceAndTheLastToLeaveLetsGo) {
   EXPECT_FALSE(second.Touched());
 }
 
-TEST_F(SwayingLeaves, AFingerMustBothWaitAndMoveToTouchAgain) {
+TEST_F(SwayingLeaves, AFingerMustBothWaitAndMoveFromWhereItArrivedToTouchAgain) {
   TapSway& leaf = Scene.Add<TapSway>({});
   leaf.RegisterHit(0, {10, 10});
   EXPECT_TRUE(leaf.TouchAllowed(1, {10, 10}));
@@ -74,6 +74,9 @@ TEST_F(SwayingLeaves, AFingerMustBothWaitAndMoveToTouchAgain) {
   Game.RunFor(0.2f);
   EXPECT_FALSE(leaf.TouchAllowed(0, {10.5f, 10}));
   EXPECT_TRUE(leaf.TouchAllowed(0, {20, 10}));
+  leaf.RegisterHit(0, {20, 10});
+  EXPECT_TRUE(leaf.TouchAllowed(0, {20, 10}));
+  EXPECT_FALSE(leaf.TouchAllowed(0, {10.5f, 10}));
 }
 
 using CameraTilt = StageTest;
