@@ -88,11 +88,14 @@ std::vector<std::string> SoundNames(std::string_view name);
 // A clip for each name, in its place; null for a name that has none.
 AudioClips LoadSounds(std::span<const std::string> names);
 
-// Of the clips for the four stages of life, that of an age; any age outside 2 to 4 counts as 1.
+// The stage of life whose clips an age takes: any age outside 2 to 4 counts as 1.
+constexpr int StageOfLife(int age) { return age >= 2 && age <= 4 ? age : 1; }
+
+// Of the clips for the four stages of life, that of an age's stage.
 template <typename Names>
 const Names& ForStage(int age, const Names& one, const Names& two, const Names& three,
                       const Names& four) {
-  switch (age) {
+  switch (StageOfLife(age)) {
     case 2: return two;
     case 3: return three;
     case 4: return four;

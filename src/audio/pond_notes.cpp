@@ -11,8 +11,6 @@ constexpr std::array SCALE{"G3", "A3", "C4", "D4", "E4", "G4", "A4", "C5",
 constexpr int NOTES_IN_GROUP = 5;
 constexpr int PADS = 5;
 
-int Stage(int age) { return age >= 2 && age <= 4 ? age : 1; }
-
 auto Find(std::string_view note) { return std::ranges::find(SCALE, note); }
 
 // Each group begins one step of the scale above the one before.
@@ -37,7 +35,7 @@ std::vector<AudioClips> Load(const GroupNames& groups) {
 const AudioClip* PadLoop(int age, int pad) { return Sound(PadLoopName(age, pad)); }
 
 std::string PadLoopName(int age, int pad) {
-  return fmt::format("pad/{}_{}", Stage(age), pad >= 0 && pad < PADS ? pad + 1 : 1);
+  return fmt::format("pad/{}_{}", StageOfLife(age), pad >= 0 && pad < PADS ? pad + 1 : 1);
 }
 
 GroupNames WaterNames() { return Groups("water", "C4", 9); }
@@ -46,7 +44,7 @@ std::vector<AudioClips> Water() { return Load(WaterNames()); }
 
 GroupNames LotusNames(int age) {
   constexpr std::array LOWEST{"C5", "G4", "G3", "C4"};
-  return Groups(fmt::format("lotus_{}", Stage(age)), LOWEST[Stage(age) - 1], 5);
+  return Groups(fmt::format("lotus_{}", StageOfLife(age)), LOWEST[StageOfLife(age) - 1], 5);
 }
 
 std::vector<AudioClips> Lotus(int age) { return Load(LotusNames(age)); }
@@ -56,11 +54,11 @@ std::vector<std::string> EndGameNames() { return SoundNames("pond/dead"); }
 AudioClips EndGame() { return Sounds("pond/dead"); }
 
 const AudioClip* WaterfallClean(int age) {
-  return Sound(fmt::format("waterfall/clean_{}", Stage(age)));
+  return Sound(fmt::format("waterfall/clean_{}", StageOfLife(age)));
 }
 
 const AudioClip* WaterfallVibrato(int age) {
-  return Sound(fmt::format("waterfall/vibrato_{}", Stage(age)));
+  return Sound(fmt::format("waterfall/vibrato_{}", StageOfLife(age)));
 }
 
 std::vector<float> WaterfallSteps() {
