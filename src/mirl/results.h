@@ -18,7 +18,8 @@ struct Line {
 };
 
 struct Options {
-  std::vector<std::string> optionKeys;  // Made as the keys of lines are.
+  // Each option's text id and "_0", which the runner makes into the key of the option's line.
+  std::vector<std::string> optionKeys;
   std::vector<std::string> options;
   std::vector<int> steps;  // The line number of each option.
 };
