@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace perch {
@@ -12,8 +14,10 @@ class ScreenVerticalWipe : public Component {
 public:
   static constexpr float FADE_SPEED = 0.5f;
 
-  // The panel travels the height of the root.
-  ScreenVerticalWipe(UiRect& root, SceneObject& panel) : _root(root), _panel(panel) {}
+  // The panel travels the height of the root. Its fringes lie beyond the screen while it covers
+  // it, so they are shown only while it moves, and their pages need not be loaded before.
+  ScreenVerticalWipe(UiRect& root, SceneObject& panel, std::vector<SceneObject*> fringes = {})
+      : _root(root), _panel(panel), _fringes(std::move(fringes)) {}
 
   // Covers the screen when on, else clears it; at once.
   void SetState(bool on);
@@ -27,9 +31,11 @@ public:
 private:
   float Away(bool above) const;
   Promise<> Slide(float from, float to);
+  void ShowFringes(bool shown);
 
   UiRect& _root;
   SceneObject& _panel;
+  std::vector<SceneObject*> _fringes;
 };
 
 }  // namespace perch

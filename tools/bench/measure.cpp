@@ -1,24 +1,38 @@
 #include "bench/measure.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "engine/app.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 
 namespace {
 
 thread_local size_t allocations = 0;
+// Blocks may be freed by another thread than made them.
+std::atomic<size_t> live{0};
+
+void Free(void* memory) noexcept {
+  if (memory) live.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+  std::free(memory);
+}
 
 }  // namespace
 
 void* operator new(size_t size) {
   ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  if (void* memory = std::malloc(size ? size : 1)) {
+    live.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+    return memory;
+  }
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { Free(memory); }
+void operator delete(void* memory, size_t) noexcept { Free(memory); }
 
 namespace perch::bench {
 namespace {
@@ -44,6 +58,12 @@ void Measure(benchmark::State& state, const std::function<void()>& each, bool dr
   const double count = Allocations() - before;
   state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
   state.counters["percent_with_none"] = {100 * clean, benchmark::Counter::kAvgIterations};
+  const auto bytes = [](size_t count) {
+    return benchmark::Counter(double(count), benchmark::Counter::kDefaults,
+                              benchmark::Counter::kIs1024);
+  };
+  state.counters["heap"] = bytes(live.load());
+  state.counters["textures"] = bytes(Texture::BytesOnCard());
 }
 
 }  // namespace

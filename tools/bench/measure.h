@@ -11,7 +11,8 @@ namespace perch::bench {
 size_t Allocations();
 
 // Both time the current game's steps, calling `each` (if given) before every one, and report the
-// allocations of a step. Frames are drawn to the end, and report their draw calls and triangles.
+// allocations of a step, and the bytes then live on the heap and held by textures. Frames are
+// drawn to the end, and report their draw calls and triangles.
 void MeasureSteps(benchmark::State& state, const std::function<void()>& each = {});
 void MeasureFrames(benchmark::State& state, const std::function<void()>& each = {});
 

@@ -1,5 +1,7 @@
 #include "engine/assets/atlas.h"
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -21,11 +23,22 @@ T ReadBaked(const std::string& file) {
   }
 }
 
+// The levels are read one at a time, so that no more than one is in memory beside the texture. A
+// damaged file gives the levels before the damage.
 void LoadPage(const std::string& file, const Texture::Rows& rows) {
   constexpr int BAND_ROWS = 32;
-  for (int number = 0; const auto& level : ReadBaked<std::vector<atlas_file::Level>>(file)) {
-    level.Unpack(BAND_ROWS, [&](int row, auto pixels) { rows(number, row, pixels); });
-    ++number;
+  std::error_code failed;
+  const auto size = std::filesystem::file_size(Assets::Path(file), failed);
+  std::ifstream from(Assets::Path(file), std::ios::binary);
+  try {
+    atlas_file::Stream stream(from, failed ? 0 : size);
+    const auto count = stream.Next<std::uint32_t>();
+    for (int number = 0; number < int(count); ++number) {
+      const auto level = stream.Next<atlas_file::Level>();
+      level.Unpack(BAND_ROWS, [&](int row, auto pixels) { rows(number, row, pixels); });
+    }
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}: {}", file, error.what());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <istream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,35 @@ struct Archive {
       }
     }
   }
+};
+
+// Reads values one after another from a stream of `size` bytes, so that a large file is never in
+// memory whole.
+class Stream : public Archive<Stream> {
+public:
+  Stream(std::istream& from, size_t size) : _from(from), _rest(size) {}
+
+  template <class T>
+  T Next() {
+    T value;
+    (*this)(value);
+    return value;
+  }
+
+  void Expect(size_t size) const {
+    if (size > _rest) throw std::runtime_error("the baked file is cut short");
+  }
+  void Bytes(void* to, size_t size) {
+    Expect(size);
+    if (!_from.read(static_cast<char*>(to), static_cast<std::streamsize>(size))) {
+      throw std::runtime_error("the baked file cannot be read");
+    }
+    _rest -= size;
+  }
+
+private:
+  std::istream& _from;
+  size_t _rest;
 };
 
 template <class T>

@@ -13,9 +13,14 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
+#include "engine/time.h"
 
 namespace perch {
 namespace {
+
+// A scene opens behind a wipe, in its busiest frames; its other views cannot be reached before the
+// wipe has gone.
+constexpr float PRELOAD_DELAY = 0.5f;
 
 Rect ScreenArea() { return {Screen::Offset(), Screen::Offset() + Screen::Pixels()}; }
 
@@ -46,11 +51,14 @@ void RenderSystem::Draw() {
   for (Camera* camera : _drawing) Guarded([&] { Render(*camera); });
 
   std::erase_if(_toPreload, [](const TexturePtr& page) { return page->IsUploaded(); });
-  if (_gpu && !_toPreload.empty()) _gpu->Load(*_toPreload.back());
+  if (_gpu && !_toPreload.empty() && Time::UnscaledNow() >= _preloadFrom) {
+    _gpu->Load(*_toPreload.back());
+  }
 }
 
 void RenderSystem::Preload(const SceneObject& root) {
   _toPreload.clear();
+  _preloadFrom = Time::UnscaledNow() + PRELOAD_DELAY;
   for (const SpriteRenderer* renderer : root.GetAllInChildren<SpriteRenderer>(true)) {
     const SpritePtr& sprite = renderer->GetSprite();
     if (sprite && std::ranges::count(_toPreload, sprite->Page) == 0)

@@ -24,9 +24,10 @@ public:
   void Attach();
 
   void Draw();
-  // Loads the pages of all sprites below an object, shown or not, one in each of the next drawn
-  // frames. A scene does this as it opens, so that no pan stumbles over a page later. The pages
-  // of earlier scenes are freed.
+  // Loads the pages of all sprites below an object, shown or not, one in each drawn frame once the
+  // object has had a moment to open. A scene does this as it opens, so that no pan stumbles over a
+  // page later; what it shows first is loaded by being drawn. The pages of earlier scenes are
+  // freed.
   void Preload(const SceneObject& root);
   // What was last drawn to the screen. Call it before the buffers are swapped.
   Image Capture();
@@ -71,6 +72,7 @@ private:
   std::vector<ImageEffect*> _effects;
   std::array<RenderTexturePtr, 2> _scratch;
   std::vector<TexturePtr> _toPreload;
+  float _preloadFrom = 0;
   DrawList _list;
   Statistics _statistics;
 };

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/image.h"
 #include "engine/screen.h"
@@ -21,6 +22,17 @@ void SetSampling(const TextureSettings& settings) {
                   settings.repeatX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
                   settings.repeatY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+size_t held = 0;
+
+// The bytes of a chain of mipmap levels of the given size.
+size_t ChainBytes(int width, int height, int levels, size_t pixelBytes) {
+  size_t bytes = 0;
+  for (int level = 0; level < levels; ++level) {
+    bytes += size_t(std::max(1, width >> level)) * std::max(1, height >> level) * pixelBytes;
+  }
+  return bytes;
 }
 
 std::vector<std::uint32_t> Premultiplied(const Image& image) {
@@ -69,7 +81,12 @@ TexturePtr Texture::FromFile(const std::string& file, int maxSide) {
 void Texture::Release() {
   if (_name && !_gpu.expired()) glDeleteTextures(1, &_name);
   _name = 0;
+  Hold(0);
 }
+
+size_t Texture::BytesOnCard() { return held; }
+
+void Texture::Hold(size_t bytes) { held += bytes - std::exchange(_held, bytes); }
 
 int Texture::LevelsToSkip() const {
   // Below this size the sampler would choose the second level anyway.
@@ -84,6 +101,7 @@ void Texture::Upload(bool) {
   const int levels = _settings.mipmaps ? std::min(chain, _settings.maxLevels) : 1;
   glTexStorage2D(GL_TEXTURE_2D, levels - _skipped, GL_RGBA8, _width >> _skipped,
                  _height >> _skipped);
+  Hold(ChainBytes(_width >> _skipped, _height >> _skipped, levels - _skipped, 4));
   if (!_source) return;
   int given = 1;
   _source([&](int level, int row, std::span<const std::uint32_t> pixels) {
@@ -123,6 +141,9 @@ void CoverageTexture::Upload(bool first) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  _bytes.data());
+    const int levels =
+        _settings.mipmaps ? std::bit_width(unsigned(std::max(Width(), Height()))) : 1;
+    Hold(ChainBytes(Width(), Height(), levels, 1));
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleFrom, Width(), _staleTo - _staleFrom, GL_RED,
                     GL_UNSIGNED_BYTE, &_bytes[size_t(_staleFrom) * Width()]);

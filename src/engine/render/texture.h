@@ -48,11 +48,16 @@ public:
   int Height() const { return _height; }
   Vec2 Size() const { return {_width, _height}; }
   bool IsUploaded() const { return _name != 0; }
+  // What all textures and render targets now hold on the card, by the size of their pixels.
+  static size_t BytesOnCard();
   // Frees the card's copy. The source is asked again when the texture is next drawn.
   virtual void Release();
 
 protected:
   friend class Gpu;
+
+  // Counts the card's copy, at its size in bytes, until it is released.
+  void Hold(size_t bytes);
 
   // Fills the texture, which is bound. It is called first of all, and again when `_stale` is set.
   virtual void Upload(bool first);
@@ -65,6 +70,7 @@ private:
   int LevelsToSkip() const;
 
   int _skipped = 0;
+  size_t _held = 0;
   int _width;
   int _height;
   Source _source;

@@ -25,10 +25,12 @@ void BuildCameraRig(SceneObject& rig) {
   lines.Add<EdgeDetection>({.edgeColor = Rgb(0x35211c, 0.4f)});
   main.Add<EdgeCombine>(linesCamera);
 
-  // Nothing behind the shut iris is worth the cost of drawing it.
+  // Nothing behind the shut iris is worth the cost of drawing it, nor of outlining it.
   IrisWipeBlendShape& iris = AddIrisWipe(rig);
-  iris.EventWeightChanged.Subscribe(camera, [&camera, seen = camera.CullingMask](float weight) {
+  iris.EventWeightChanged.Subscribe(camera, [&camera, &linesCamera, seen = camera.CullingMask,
+                                             outlined = linesCamera.CullingMask](float weight) {
     camera.CullingMask = weight > 0 ? seen : 0;
+    linesCamera.CullingMask = weight > 0 ? outlined : 0;
   });
   rig.Add<CameraCore>(camera, linesCamera, iris);
 }

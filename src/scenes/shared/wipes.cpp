@@ -59,15 +59,18 @@ ScreenVerticalWipe& AddVerticalWipe(SceneObject& scene) {
   auto& root = ui::AddBox(canvas, "Root", {.size = {0, 2 * FRINGE_SIZE.y}, .anchors = ui::FILL});
   auto& panel = ui::AddBox(root, "Panel", {.anchors = ui::FILL});
   const Vec2 inset{0, FRINGE_SIZE.y / 2};
-  AddFoliage(panel, "Hem", {inset, FRINGE_SIZE, ui::BOTTOM}, "wipes/fringe");
-  AddFoliage(panel, "Crown", {-inset, FRINGE_SIZE, ui::TOP}, "wipes/fringe")
-      .Object()
-      .SetLocalEuler({0, 0, 180});
+  SceneObject& hem =
+      AddFoliage(panel, "Hem", {inset, FRINGE_SIZE, ui::BOTTOM}, "wipes/fringe").Object();
+  SceneObject& crown =
+      AddFoliage(panel, "Crown", {-inset, FRINGE_SIZE, ui::TOP}, "wipes/fringe").Object();
+  crown.SetLocalEuler({0, 0, 180});
+  // The cover reaches a little beyond the screen, over the fringes' inner edges.
   ui::AddImage(panel, "Cover", {.size = {0, 8 - 2 * FRINGE_SIZE.y}, .anchors = ui::FILL}, {},
                WipeColour())
       .BlocksPointer = true;
   panel.SetActive(false);
-  return canvas.Add<ScreenVerticalWipe>(*root.Get<UiRect>(), panel);
+  return canvas.Add<ScreenVerticalWipe>(*root.Get<UiRect>(), panel,
+                                        std::vector<SceneObject*>{&hem, &crown});
 }
 
 IrisWipeBlendShape& AddIrisWipe(SceneObject& rig) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/app.h"
 #include "engine/assets/atlas_file.h"
 #include "engine/log.h"
@@ -38,6 +40,23 @@ TEST(AssetStore, RefusesAnIndexThatIsCutShort) {
   EXPECT_FALSE(atlas_file::Read<atlas_file::Index>(index).entries.empty());
   EXPECT_THROW(atlas_file::Read<atlas_file::Index>(index.substr(0, index.size() / 2)),
                std::runtime_error);
+}
+
+TEST(AssetStore, StreamsLevelsOneByOneUpToWhereTheFileIsCutShort) {
+  const std::vector<atlas_file::Level> levels{{2, 1, {2}, {0xff0000ff}}, {1, 1, {1}, {0xff00ff00}}};
+  const std::string bytes = atlas_file::Write(levels);
+  const auto read = [](std::string bytes) {
+    std::istringstream from(bytes);
+    atlas_file::Stream stream(from, bytes.size());
+    std::vector<atlas_file::Level> given(stream.Next<std::uint32_t>());
+    for (atlas_file::Level& level : given) level = stream.Next<atlas_file::Level>();
+    return given;
+  };
+  const auto whole = read(bytes);
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[1].width, 1);
+  EXPECT_EQ(whole[1].colours, levels[1].colours);
+  EXPECT_THROW(read(bytes.substr(0, bytes.size() - 2)), std::runtime_error);
 }
 
 }  // namespace

@@ -166,6 +166,9 @@ TEST_F(Drawing, PagesLoadOnlyWhenSeenOrAskedForAndFollowTheLifeStage) {
   head.Object().SetActive(false);
   app.Get<RenderSystem>().Preload(scene);
   Shoot();
+  EXPECT_FALSE(page->IsUploaded()) << "Pages wait while the scene opens.";
+  app.RunFor(0.5f);
+  Shoot();
   EXPECT_TRUE(page->IsUploaded());
 
   head.Object().SetActive(true);
