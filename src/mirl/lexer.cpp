@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <bit>
 
 #include "mirl/errors.h"
 #include "mirl/text.h"
@@ -11,8 +12,11 @@ namespace {
 
 constexpr std::string_view LINE_COMMENT = "//";
 
-std::string WithoutTabsAndReturns(std::string_view source) {
-  std::string prepared;
+// A source with neither, as most are, is given back as it is; else the copy is made in `prepared`.
+std::string_view WithoutTabsAndReturns(std::string_view source, std::string& prepared) {
+  if (source.find('\t') == std::string_view::npos && source.find('\r') == std::string_view::npos) {
+    return source;
+  }
   prepared.reserve(source.size());
   size_t run = 0;
   for (size_t i = 0; i < source.size(); ++i) {
@@ -44,12 +48,13 @@ std::string ExpectedTokensFromState(LexerState state) {
 }  // namespace
 
 TokenList Lexer::Tokenise(std::string_view source) {
-  const std::string prepared = WithoutTabsAndReturns(source);
+  std::string copy;
+  const std::string_view prepared = WithoutTabsAndReturns(source, copy);
   Lexer lexer;
   lexer._tokens.reserve(prepared.size() / 8);
   for (size_t start = 0; start <= prepared.size();) {
     const size_t end = std::min(prepared.find('\n', start), prepared.size());
-    lexer.TokeniseLine(std::string_view(prepared).substr(start, end - start));
+    lexer.TokeniseLine(prepared.substr(start, end - start));
     start = end + 1;
   }
   // A last empty line closes every level that is still open.
@@ -66,9 +71,10 @@ void Lexer::TokeniseLine(std::string_view line) {
   _line = line;
   ++_lineNumber;
   _firstTokenOfLine = _tokens.size();
-  _position = _column = 0;
+  _position = _counted = 0;
+  _column = 0;
   MoveTo(text::LeadingSpace(line));
-  _indentation = LineIndentation(line);
+  _indentation = Column();
   _textStart = _position;
   TrackIndentation();
   while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {
@@ -92,7 +98,10 @@ void Lexer::TrackIndentation() {
 }
 
 void Lexer::ReadToken() {
-  for (const TokenRule& rule : RulesOf(_state)) {
+  const auto rules = RulesOf(_state);
+  for (uint32_t candidates = CandidateRules(_state, _line[_position]); candidates != 0;
+       candidates &= candidates - 1) {
+    const TokenRule& rule = rules[std::countr_zero(candidates)];
     const size_t length = MatchLength(rule.type, _state, _line.substr(_position));
     if (length == 0) continue;
     Emit(rule.type, _position + length);
@@ -106,7 +115,7 @@ void Lexer::Emit(TokenType type, size_t end) {
   const size_t start = type == TokenType::Text ? StartOfText() : _position;
   const std::string_view value = _line.substr(start, end - start);
   MoveTo(end);
-  _tokens.push_back({type, _lineNumber, _column,
+  _tokens.push_back({type, _lineNumber, Column(),
                      type == TokenType::String ? Unquote(value) : std::string(value)});
   if (type != TokenType::Identifier) _textStart = end;
 }
@@ -128,13 +137,17 @@ void Lexer::EnterState(LexerState state) {
   }
 }
 
-void Lexer::MoveTo(size_t position) {
-  _column += text::Width(_line.substr(_position, position - _position));
-  _position = position;
+void Lexer::MoveTo(size_t position) { _position = position; }
+
+// Counted only when a token needs it, and then only from where the count stopped.
+int Lexer::Column() {
+  _column += text::Width(_line.substr(_counted, _position - _counted));
+  _counted = _position;
+  return _column;
 }
 
-void Lexer::Fail(std::string_view message) const {
-  throw TokeniserException(fmt::format("{}:{}: {}", _lineNumber, _column, message));
+void Lexer::Fail(std::string_view message) {
+  throw TokeniserException(fmt::format("{}:{}: {}", _lineNumber, Column(), message));
 }
 
 }  // namespace mirl

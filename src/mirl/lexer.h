@@ -32,7 +32,8 @@ private:
   size_t StartOfText();
   void EnterState(LexerState state);
   void MoveTo(size_t position);
-  [[noreturn]] void Fail(std::string_view message) const;
+  int Column();
+  [[noreturn]] void Fail(std::string_view message);
 
   TokenList _tokens;
   LexerState _state = LexerState::Base;
@@ -44,7 +45,8 @@ private:
   int _indentation = 0;
   size_t _firstTokenOfLine = 0;
   size_t _position = 0;   // In bytes.
-  int _column = 0;        // In characters.
+  size_t _counted = 0;    // How far the column has been counted.
+  int _column = 0;        // In characters, up to _counted.
   size_t _textStart = 0;  // The end of the line's last token that is no identifier.
 };
 
