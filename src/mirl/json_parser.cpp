@@ -89,16 +89,30 @@ Array JsonParser::ReadArray(int depth) {
   return array;
 }
 
+// A quote ends the string unless an odd number of backslashes stands before it.
+size_t JsonParser::FindClosingQuote() const {
+  for (size_t quote = _json.find('"', _position); quote != std::string_view::npos;
+       quote = _json.find('"', quote + 1)) {
+    size_t backslashes = 0;
+    while (quote - backslashes > _position && _json[quote - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote;
+  }
+  return std::string_view::npos;
+}
+
+// The closing quote is found first, so that the text is made in one piece, and only up to there
+// is a backslash looked for. A string with no end runs to the end of the text.
 JsonValue JsonParser::ReadString() {
+  const size_t end = FindClosingQuote();
+  const std::string_view text = _json.substr(0, end);
   std::string string;
+  string.reserve(text.size() - _position);
   while (true) {
     const size_t start = _position;
-    while (_position < _json.size() && _json[_position] != '"' && _json[_position] != '\\') {
-      ++_position;
-    }
-    string += _json.substr(start, _position - start);
+    _position = std::min(text.find('\\', start), text.size());
+    string += text.substr(start, _position - start);
     if (_position == _json.size()) return {};
-    if (_json[_position++] == '"') return string;
+    if (_position++ == end) return string;
     if (_position < _json.size()) ReadEscape(string);
   }
 }

@@ -20,6 +20,14 @@ constexpr std::string_view TAGS_LINE = "// tags:";
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw mirl::MirlException("Cannot read " + path.string());
+  // A file of known size is read in one piece; a stream would grow the text, and then copy it.
+  std::error_code error;
+  if (const auto size = fs::file_size(path, error); !error) {
+    std::string text(size, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return text;
+  }
   std::ostringstream text;
   text << file.rdbuf();
   return std::move(text).str();
