@@ -1,6 +1,5 @@
 #include "mirl/compiler.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
 
@@ -111,10 +110,10 @@ void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
   std::vector<std::string> destinations;
   for (size_t n = 0; n < group.options.size(); ++n) {
     syntax::ShortcutOption& option = group.options[n];
-    destinations.push_back(RegisterLabel(fmt::format("option_{}", n + 1)));
+    destinations.push_back(RegisterLabel("option_" + std::to_string(n + 1)));
     std::string skip;
     if (option.condition) {
-      skip = RegisterLabel(fmt::format("conditional_{}", n));
+      skip = RegisterLabel("conditional_" + std::to_string(n));
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
@@ -176,7 +175,7 @@ std::string Compiler::RegisterString(std::string text) {
   return _program.RegisterString(std::move(text), _node.name);
 }
 
-int Compiler::RegisterConstant(Value value) {
+int Compiler::RegisterConstant(Value&& value) {
   if (value.Kind() == Value::Type::Null) return Instruction::NONE;
   _node.constants.push_back(std::move(value));
   return std::ssize(_node.constants) - 1;

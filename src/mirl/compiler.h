@@ -38,7 +38,7 @@ private:
   void GenerateValue(const Value& value);
 
   std::string RegisterString(std::string text);
-  int RegisterConstant(Value value);
+  int RegisterConstant(Value&& value);
   void Emit(ByteCode operation, Value operandA = {}, Value operandB = {}, int line = -1);
   void EmitLabel(const std::string& label);
   void EmitShowOptions();

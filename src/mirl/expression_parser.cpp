@@ -153,6 +153,7 @@ Expression ExpressionParser::BuildTree() const {
                                      _reader.Peek().lineNumber));
   }
   std::vector<Expression> stack;
+  stack.reserve(_output.size());
   for (const Item& item : _output) {
     const bool call = Operator::IsOperator(item.type) || item.type == Identifier;
     stack.push_back(call ? BuildCall(item, stack) : BuildValue(*item.token));
@@ -169,11 +170,12 @@ Expression ExpressionParser::BuildCall(const Item& item, std::vector<Expression>
   const bool named = item.type == Identifier;
   const std::string_view name = named ? std::string_view(token.value) : NameOf(item.type);
   const int count = named ? item.parameterCount : InfoOf(item.type).arguments;
-  if (!_library.FunctionExists(name)) {
+  const FunctionInfo* found = _library.FindFunction(name);
+  if (!found) {
     throw MirlException(
         fmt::format("{} is not a valid function (line {})", name, token.lineNumber));
   }
-  const FunctionInfo& function = _library.GetFunction(name);
+  const FunctionInfo& function = *found;
   if (!function.IsParameterCountCorrect(count)) {
     Fail(token,
          fmt::format("Unsupported number of parameters for function {} (expected {}, got {})", name,

@@ -37,8 +37,12 @@ private:
     int parameterCount = 0;
   };
 
+  // Most expressions are short; room for them at once saves growing the lists item by item.
   ExpressionParser(TokenReader& reader, const Library& library)
-      : _reader(reader), _library(library) {}
+      : _reader(reader), _library(library) {
+    _output.reserve(16);
+    _operators.reserve(16);
+  }
 
   bool ReadToken();
   void PushOperator(const Token& token);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,7 +99,8 @@ private:
   // The strings that one program registered, in the order of the numbers of their ids, so that an
   // id is found without a search. Those of included programs are shared with them.
   struct StringTable {
-    std::vector<std::string> texts;
+    // A deque grows without moving the texts it has.
+    std::deque<std::string> texts;
     // The node that registered each run of strings, and the number of the run's first string.
     std::vector<std::pair<size_t, std::string>> owners;
 
