@@ -73,6 +73,7 @@ void Lexer::TokeniseLine(std::string_view line) {
   _firstTokenOfLine = _tokens.size();
   _position = _counted = 0;
   _column = 0;
+  _ascii = text::IsAscii(line);
   MoveTo(text::LeadingSpace(line));
   _indentation = Column();
   _textStart = _position;
@@ -139,8 +140,10 @@ void Lexer::EnterState(LexerState state) {
 
 void Lexer::MoveTo(size_t position) { _position = position; }
 
-// Counted only when a token needs it, and then only from where the count stopped.
+// Counted only when a token needs it, and then only from where the count stopped. In a line of
+// ASCII, as most are, a column is a byte.
 int Lexer::Column() {
+  if (_ascii) return _column = static_cast<int>(_position);
   _column += text::Width(_line.substr(_counted, _position - _counted));
   _counted = _position;
   return _column;

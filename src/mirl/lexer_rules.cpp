@@ -150,19 +150,24 @@ struct Delimiters {
   std::string_view first, second;
 };
 
+// The next place of the delimiter's first character from `from`, or the end.
+size_t FindStart(std::string_view rest, std::string_view delimiter, size_t from) {
+  return delimiter.empty() ? rest.size()
+                           : std::min(rest.find(delimiter.front(), from), rest.size());
+}
+
 size_t MatchText(const Delimiters& delimiters, std::string_view rest) {
   const auto& [first, second] = delimiters;
-  // Most text holds neither delimiter, so only their first characters are looked for at first.
-  const char a = first.empty() ? '\0' : first.front();
-  const char b = second.empty() ? '\0' : second.front();
-  for (size_t length = 0; length < rest.size(); ++length) {
-    const char c = rest[length];
-    if ((c == a || c == b) &&
-        (Begins(rest.substr(length), first) || Begins(rest.substr(length), second))) {
-      return length;
-    }
+  // Most text holds neither delimiter, so only their first characters are looked for at first,
+  // each with a search of its own that picks up where it stopped.
+  size_t nextFirst = FindStart(rest, first, 0), nextSecond = FindStart(rest, second, 0);
+  while (true) {
+    const size_t at = std::min(nextFirst, nextSecond);
+    if (at == rest.size()) return at;
+    if (Begins(rest.substr(at), first) || Begins(rest.substr(at), second)) return at;
+    if (at == nextFirst) nextFirst = FindStart(rest, first, at + 1);
+    if (at == nextSecond) nextSecond = FindStart(rest, second, at + 1);
   }
-  return rest.size();
 }
 
 constexpr std::span<const TokenRule> RULES[] = {
