@@ -80,7 +80,7 @@ void Lexer::TokeniseLine(std::string_view line) {
   TrackIndentation();
   while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {
     ReadToken();
-    MoveTo(_position + text::LeadingSpace(line.substr(_position)));
+    MoveTo(_position + SpaceAt(_position));
   }
 }
 
@@ -139,6 +139,15 @@ void Lexer::EnterState(LexerState state) {
 }
 
 void Lexer::MoveTo(size_t position) { _position = position; }
+
+size_t Lexer::SpaceAt(size_t position) const {
+  if (!_ascii) return text::LeadingSpace(_line.substr(position));
+  size_t end = position;
+  while (end < _line.size() && (_line[end] == ' ' || (_line[end] >= '\t' && _line[end] <= '\r'))) {
+    ++end;
+  }
+  return end - position;
+}
 
 // Counted only when a token needs it, and then only from where the count stopped. In a line of
 // ASCII, as most are, a column is a byte.

@@ -32,6 +32,8 @@ private:
   size_t StartOfText();
   void EnterState(LexerState state);
   void MoveTo(size_t position);
+  // The bytes of white space there; a line of ASCII needs no decoding.
+  size_t SpaceAt(size_t position) const;
   int Column();
   [[noreturn]] void Fail(std::string_view message);
 

@@ -10,11 +10,14 @@ namespace mirl {
 using enum TokenType;
 
 syntax::Node Parser::Parse(TokenList tokens, const Library& library) {
-  return {.name = "Start", .statements = Parser(tokens, library).ParseUntilDedent()};
+  // A node has about a statement a line, so its list seldom grows as it is read.
+  const int lines = tokens.empty() ? 0 : tokens.back().lineNumber;
+  return {.name = "Start", .statements = Parser(tokens, library).ParseUntilDedent(lines)};
 }
 
-syntax::Statements Parser::ParseUntilDedent() {
+syntax::Statements Parser::ParseUntilDedent(int expected) {
   syntax::Statements statements;
+  statements.reserve(expected);
   while (!_reader.NextSymbolIs(Dedent) && !_reader.NextSymbolIs(EndOfInput)) {
     statements.push_back(ParseStatement());
   }

@@ -17,7 +17,7 @@ public:
 private:
   Parser(TokenList& tokens, const Library& library) : _reader(tokens), _library(library) {}
 
-  syntax::Statements ParseUntilDedent();
+  syntax::Statements ParseUntilDedent(int expected = 0);
   syntax::Statement ParseStatement();
   decltype(syntax::Statement::content) ParseContent();
   syntax::Block ParseBlock();

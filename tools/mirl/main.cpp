@@ -109,5 +109,8 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n", error.what());
     failed = true;
   }
-  return failed ? 1 : 0;
+  // The program goes with the process: freeing its many small pieces one by one would take a tenth
+  // of the time of a large check.
+  std::fflush(stdout);
+  std::_Exit(failed ? 1 : 0);
 }
