@@ -38,6 +38,43 @@ syntax::Node ParseNode(const Loader::NodeInfo& info, const Library& library,
   return node;
 }
 
+// Nodes of const NodeInfo are compiled as they are; the texts of others are freed on the way.
+template <typename Nodes>
+Program LoadEach(Nodes& nodes, const Library& library, std::string_view fileName,
+                 const Program* include, const Loader::Listings& show) {
+  Program program;
+  Compiler compiler(program, std::string(fileName));
+  for (auto& info : nodes) {
+    const auto locate = [&](std::string_view doing, const MirlException& error) {
+      return fmt::format("In file {}: Error {} node {}: {}", fileName, doing, info.title,
+                         error.what());
+    };
+    syntax::Node node;
+    try {
+      // Each node is compiled before the next is read, so the program has every title read so far.
+      if (program.FindNode(info.title)) {
+        throw MirlException(
+            fmt::format("Attempted to load a node called {}, but a node with that name has already "
+                        "been loaded!",
+                        info.title));
+      }
+      node = ParseNode(info, library, show);
+    } catch (const TokeniserException& error) {
+      throw TokeniserException(locate("reading", error));
+    } catch (const ParseException& error) {
+      throw ParseException(locate("parsing", error));
+    } catch (const MirlException& error) {
+      throw MirlException(locate("reading", error));
+    }
+    compiler.CompileNode(std::move(node));
+    if constexpr (!std::is_const_v<std::remove_reference_t<decltype(info)>>) {
+      std::string().swap(info.text);
+    }
+  }
+  if (include) program.Include(*include);
+  return program;
+}
+
 }  // namespace
 
 std::vector<Loader::NodeInfo> Loader::ParseInput(std::string_view script, const Logger& logError) {
@@ -73,34 +110,12 @@ std::vector<Loader::NodeInfo> Loader::ParseInput(std::string_view script, const 
 
 Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
                      std::string_view fileName, const Program* include, const Listings& show) {
-  Program program;
-  Compiler compiler(program, std::string(fileName));
-  for (const NodeInfo& info : nodes) {
-    const auto locate = [&](std::string_view doing, const MirlException& error) {
-      return fmt::format("In file {}: Error {} node {}: {}", fileName, doing, info.title,
-                         error.what());
-    };
-    syntax::Node node;
-    try {
-      // Each node is compiled before the next is read, so the program has every title read so far.
-      if (program.FindNode(info.title)) {
-        throw MirlException(
-            fmt::format("Attempted to load a node called {}, but a node with that name has already "
-                        "been loaded!",
-                        info.title));
-      }
-      node = ParseNode(info, library, show);
-    } catch (const TokeniserException& error) {
-      throw TokeniserException(locate("reading", error));
-    } catch (const ParseException& error) {
-      throw ParseException(locate("parsing", error));
-    } catch (const MirlException& error) {
-      throw MirlException(locate("reading", error));
-    }
-    compiler.CompileNode(std::move(node));
-  }
-  if (include) program.Include(*include);
-  return program;
+  return LoadEach(nodes, library, fileName, include, show);
+}
+
+Program Loader::Load(std::vector<NodeInfo>&& nodes, const Library& library,
+                     std::string_view fileName, const Program* include, const Listings& show) {
+  return LoadEach(nodes, library, fileName, include, show);
 }
 
 }  // namespace mirl
