@@ -48,12 +48,12 @@ void Compiler::CompileNode(syntax::Node&& node) {
   _program.AddNode(std::move(_node));
 }
 
-std::string Compiler::RegisterLabel(std::string_view commentary) {
+Compiler::Label Compiler::RegisterLabel(std::string_view commentary) {
   char digits[16];
   const char* end = std::to_chars(digits, std::end(digits), _labelCount++).ptr;
   std::string label;
   label.reserve(1 + (end - digits) + commentary.size());
-  return label.append(1, 'L').append(digits, end - digits).append(commentary);
+  return {RegisterConstant(label.append(1, 'L').append(digits, end - digits).append(commentary))};
 }
 
 void Compiler::GenerateCode(syntax::Statements& statements) {
@@ -70,9 +70,9 @@ void Compiler::GenerateCode(syntax::Line& line) {
 void Compiler::GenerateCode(syntax::Block& block) { GenerateCode(block.statements); }
 
 void Compiler::GenerateCode(syntax::IfStatement& statement) {
-  const std::string end = RegisterLabel("endif");
+  const Label end = RegisterLabel("endif");
   for (auto& clause : statement.clauses) {
-    const std::string skip = RegisterLabel("skipclause");
+    const Label skip = RegisterLabel("skipclause");
     if (clause.expression) {
       GenerateCode(*clause.expression);
       Emit(JumpIfFalse, skip);
@@ -106,19 +106,19 @@ void Compiler::GenerateCode(syntax::AssignmentStatement& assignment) {
 }
 
 void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
-  const std::string end = RegisterLabel("group_end");
-  std::vector<std::string> destinations;
+  const Label end = RegisterLabel("group_end");
+  std::vector<Label> destinations;
   for (size_t n = 0; n < group.options.size(); ++n) {
     syntax::ShortcutOption& option = group.options[n];
     destinations.push_back(RegisterLabel("option_" + std::to_string(n + 1)));
-    std::string skip;
+    Label skip{};
     if (option.condition) {
       skip = RegisterLabel("conditional_" + std::to_string(n));
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
-    Emit(AddOption, RegisterString(std::move(option.label)), destinations.back(),
-         option.lineNumber);
+    EmitConstants(AddOption, RegisterConstant(RegisterString(std::move(option.label))),
+                  destinations.back().constant, option.lineNumber);
     if (option.condition) {
       EmitLabel(skip);
       Emit(Pop);
@@ -182,14 +182,19 @@ int Compiler::RegisterConstant(Value&& value) {
 }
 
 void Compiler::Emit(ByteCode operation, Value operandA, Value operandB, int line) {
-  _node.instructions.push_back({operation, line, RegisterConstant(std::move(operandA)),
-                                RegisterConstant(std::move(operandB))});
+  // Registered one after the other, as the order of a call's arguments is not fixed.
+  const int a = RegisterConstant(std::move(operandA));
+  EmitConstants(operation, a, RegisterConstant(std::move(operandB)), line);
+}
+
+void Compiler::EmitConstants(ByteCode operation, int operandA, int operandB, int line) {
+  _node.instructions.push_back({operation, line, operandA, operandB});
   _node.sourceLines.push_back(_statementLine);
 }
 
-void Compiler::EmitLabel(const std::string& label) {
-  _node.labels.emplace_back(label, _node.instructions.size());
-  Emit(Label, label);
+void Compiler::EmitLabel(Label label) {
+  _node.labels.emplace_back(_node.constants[label.constant].AsString(), _node.instructions.size());
+  Emit(ByteCode::Label, label);
 }
 
 void Compiler::EmitShowOptions() {
