@@ -25,7 +25,6 @@ std::optional<TokenType> OperatorOf(TokenType assignment) {
 }  // namespace
 
 void Compiler::CompileNode(syntax::Node&& node) {
-  if (_program.FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
   // Nodes of a file tend to be alike, so each gets the room that the last one needed.
   _node = {.name = node.name, .fileName = _fileName};
   _node.instructions.reserve(_room.instructions);

@@ -87,9 +87,11 @@ const std::string* Program::GetTextForNode(const std::string& name) const {
 }
 
 void Program::AddNode(Node node) {
-  if (FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
-  const auto& added = _nodes.emplace_back(std::make_shared<const Node>(std::move(node)));
-  _nodesByName.emplace(added->name, added.get());
+  auto added = std::make_shared<const Node>(std::move(node));
+  if (!_nodesByName.emplace(added->name, added.get()).second) {
+    throw MirlException("Duplicate node name " + added->name);
+  }
+  _nodes.push_back(std::move(added));
 }
 
 const Node* Program::FindNode(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -111,7 +112,8 @@ private:
   std::shared_ptr<StringTable> _strings = std::make_shared<StringTable>();
   std::vector<std::shared_ptr<const StringTable>> _includedStrings;
   std::vector<std::shared_ptr<const Node>> _nodes;
-  std::unordered_map<std::string, const Node*> _nodesByName;
+  // Keyed by the names in the nodes themselves, which stay where they are.
+  std::unordered_map<std::string_view, const Node*> _nodesByName;
 };
 
 }  // namespace mirl
