@@ -1,6 +1,10 @@
 // mirl: compiles a dialogue script, or plays one of its nodes in the terminal.
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +37,40 @@ std::string ReadFile(const fs::path& path) {
   return std::move(text).str();
 }
 
+// The text of a script file. One of some size is mapped rather than read: its pages are then those
+// of the file's cache, which come as they are first needed, where a read would copy every byte into
+// fresh memory.
+class ScriptFile {
+public:
+  explicit ScriptFile(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY);
+    struct stat status{};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size >= MAPPED_SIZE) {
+      _size = static_cast<size_t>(status.st_size);
+      _mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    if (file >= 0) close(file);
+    if (_mapped == MAP_FAILED) _mapped = nullptr;
+    if (!_mapped) _read = ReadFile(path);
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ~ScriptFile() {
+    if (_mapped) munmap(_mapped, _size);
+  }
+
+  std::string_view Text() const {
+    return _mapped ? std::string_view(static_cast<const char*>(_mapped), _size) : _read;
+  }
+
+private:
+  static constexpr off_t MAPPED_SIZE = 64 * 1024;
+
+  void* _mapped = nullptr;
+  size_t _size = 0;
+  std::string _read;
+};
+
 // The tags line is a comment, so it can stay, and messages give the lines of the file itself.
 mirl::Loader::NodeInfo NodeFromSource(const fs::path& path, const std::string& source) {
   const std::string firstLine = source.substr(0, source.find('\n'));
@@ -48,10 +86,11 @@ void Load(mirl::Dialogue& dialogue, const fs::path& path) {
     }
     std::ranges::sort(nodes, {}, &mirl::Loader::NodeInfo::title);
   } else {
-    const std::string text = ReadFile(path);
+    const ScriptFile file(path);
+    const std::string_view text = file.Text();
     const bool plainScript = text.starts_with("//") && !text.starts_with(TAGS_LINE);
     if (path.extension() != ".mirl" || plainScript) return dialogue.LoadString(text, path.string());
-    nodes.push_back(NodeFromSource(path, text));
+    nodes.push_back(NodeFromSource(path, std::string(text)));
   }
   dialogue.LoadNodes(nodes, path.string());
 }
