@@ -51,11 +51,11 @@ Expression BuildValue(const Token& token) {
         return {.value = static_cast<float>(*number)};
       }
       Fail(token, "the number is out of range");
-    case String: return {.value = token.value};
+    case String: return {.value = token.Text()};
     case True: return {.value = true};
     case False: return {.value = false};
     case Null: return {};
-    case Variable: return {.type = Expression::Type::Variable, .value = token.value};
+    case Variable: return {.type = Expression::Type::Variable, .value = token.Text()};
     default: TokenReader::Fail(token, fmt::format("Invalid token type {}", NameOf(token.type)));
   }
 }
@@ -168,7 +168,7 @@ Expression ExpressionParser::BuildTree() const {
 Expression ExpressionParser::BuildCall(const Item& item, std::vector<Expression>& stack) const {
   const Token& token = *item.token;
   const bool named = item.type == Identifier;
-  const std::string_view name = named ? std::string_view(token.value) : NameOf(item.type);
+  const std::string_view name = named ? token.value : NameOf(item.type);
   const int count = named ? item.parameterCount : InfoOf(item.type).arguments;
   const FunctionInfo* found = _library.FindFunction(name);
   if (!found) {

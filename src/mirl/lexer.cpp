@@ -27,15 +27,6 @@ std::string_view WithoutTabsAndReturns(std::string_view source, std::string& pre
   return prepared.append(source.substr(run));
 }
 
-std::string Unquote(std::string_view quoted) {
-  std::string value;
-  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && (quoted[i + 1] == '\\' || quoted[i + 1] == '"')) ++i;
-    value += quoted[i];
-  }
-  return value;
-}
-
 std::string ExpectedTokensFromState(LexerState state) {
   const auto rules = RulesOf(state);
   std::string message = "Expected ";
@@ -47,14 +38,13 @@ std::string ExpectedTokensFromState(LexerState state) {
 
 }  // namespace
 
-TokenList Lexer::Tokenise(std::string_view source) {
-  std::string copy;
-  const std::string_view prepared = WithoutTabsAndReturns(source, copy);
+TokenList Lexer::Tokenise(std::string_view source, std::string& prepared) {
+  const std::string_view text = WithoutTabsAndReturns(source, prepared);
   Lexer lexer;
-  lexer._tokens.reserve(prepared.size() / 8);
-  for (size_t start = 0; start <= prepared.size();) {
-    const size_t end = std::min(prepared.find('\n', start), prepared.size());
-    lexer.TokeniseLine(prepared.substr(start, end - start));
+  lexer._tokens.reserve(text.size() / 8);
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lexer.TokeniseLine(text.substr(start, end - start));
     start = end + 1;
   }
   // A last empty line closes every level that is still open.
@@ -88,8 +78,9 @@ void Lexer::TrackIndentation() {
   const int level = _indentationStack.back().indentation;
   if (_shouldTrackNextIndentation && _indentation > level) {
     _indentationStack.push_back({_indentation, true});
+    // A column of white space takes at least a byte, so the line has room for the piece.
     _tokens.push_back(
-        {TokenType::Indent, _lineNumber, level, std::string(_indentation - level, ' ')});
+        {TokenType::Indent, _lineNumber, level, _line.substr(0, _indentation - level)});
     _shouldTrackNextIndentation = false;
   }
   while (_indentation < _indentationStack.back().indentation) {
@@ -114,10 +105,10 @@ void Lexer::ReadToken() {
 
 void Lexer::Emit(TokenType type, size_t end) {
   const size_t start = type == TokenType::Text ? StartOfText() : _position;
-  const std::string_view value = _line.substr(start, end - start);
+  const size_t quotes = type == TokenType::String;  // A string's value is within its quotes.
   MoveTo(end);
-  _tokens.push_back({type, _lineNumber, Column(),
-                     type == TokenType::String ? Unquote(value) : std::string(value)});
+  _tokens.push_back(
+      {type, _lineNumber, Column(), _line.substr(start + quotes, end - start - 2 * quotes)});
   if (type != TokenType::Identifier) _textStart = end;
 }
 

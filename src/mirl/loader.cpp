@@ -29,7 +29,8 @@ Loader::NodeInfo ReadNode(Json::Object& object, size_t number) {
 
 syntax::Node ParseNode(const Loader::NodeInfo& info, const Library& library,
                        const Loader::Listings& show) {
-  TokenList tokens = Lexer::Tokenise(info.text);
+  std::string prepared;
+  TokenList tokens = Lexer::Tokenise(info.text, prepared);
   if (show.tokens) PrintTokenList(tokens, show.log);
   syntax::Node node = Parser::Parse(std::move(tokens), library);
   node.name = info.title;

@@ -32,7 +32,7 @@ syntax::Statement Parser::ParseStatement() {
 }
 
 decltype(syntax::Statement::content) Parser::ParseContent() {
-  if (_reader.NextSymbolIs(Text)) return syntax::Line{std::move(_reader.ExpectSymbol().value)};
+  if (_reader.NextSymbolIs(Text)) return syntax::Line{_reader.ExpectSymbol().Text()};
   if (_reader.NextSymbolIs(ShortcutOption)) return ParseShortcutOptions();
   if (_reader.Accept({Indent})) return ParseBlock();
   if (_reader.Accept({OptionStart})) return ParseLink();
@@ -91,14 +91,14 @@ syntax::IfStatement::Clause Parser::ParseConditionalClause() {
 }
 
 syntax::OptionStatement Parser::ParseLink() {
-  syntax::OptionStatement link{std::move(_reader.ExpectSymbol(Text).value)};
+  syntax::OptionStatement link{_reader.ExpectSymbol(Text).Text()};
   if (_reader.Accept({OptionDelimit})) link = {ParseNodeName(), std::move(link.destination)};
   _reader.ExpectSymbol(OptionEnd);
   return link;
 }
 
 syntax::AssignmentStatement Parser::ParseAssignment() {
-  std::string variable = std::move(_reader.ExpectSymbol(Variable).value);
+  std::string variable = _reader.ExpectSymbol(Variable).Text();
   const Token& operation =
       _reader.ExpectOneOf({EqualToOrAssign, AddAssign, MinusAssign, DivideAssign, MultiplyAssign});
   return {std::move(variable), operation.type, ParseExpressionAndEndCommand()};
@@ -109,7 +109,7 @@ syntax::ShortcutOptionGroup Parser::ParseShortcutOptions() {
   while (_reader.NextSymbolIs(ShortcutOption)) {
     syntax::ShortcutOption& option = group.options.emplace_back();
     option.lineNumber = _reader.ExpectSymbol().lineNumber;
-    option.label = std::move(_reader.ExpectSymbol(Text).value);
+    option.label = _reader.ExpectSymbol(Text).Text();
     if (_reader.Accept({BeginCommand, If})) option.condition = ParseExpressionAndEndCommand();
     if (_reader.Accept({Indent})) {
       option.statements = ParseUntilDedent();
@@ -121,7 +121,7 @@ syntax::ShortcutOptionGroup Parser::ParseShortcutOptions() {
 
 syntax::CustomCommand Parser::ParseCommand() {
   _reader.ExpectSymbol(BeginCommand);
-  syntax::CustomCommand command{std::move(_reader.ExpectSymbol().value)};
+  syntax::CustomCommand command{_reader.ExpectSymbol().Text()};
   while (!_reader.Accept({EndCommand})) _reader.ExpectSymbol();
   return command;
 }
@@ -132,9 +132,7 @@ syntax::Expression Parser::ParseExpressionAndEndCommand() {
   return expression;
 }
 
-std::string Parser::ParseNodeName() {
-  return std::move(_reader.ExpectOneOf({Text, Identifier}).value);
-}
+std::string Parser::ParseNodeName() { return _reader.ExpectOneOf({Text, Identifier}).Text(); }
 
 void Parser::SkipDedents() {
   while (_reader.Accept({Dedent})) {
