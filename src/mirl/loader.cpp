@@ -44,6 +44,7 @@ template <typename Nodes>
 Program LoadEach(Nodes& nodes, const Library& library, std::string_view fileName,
                  const Program* include, const Loader::Listings& show) {
   Program program;
+  program.ReserveNodes(std::size(nodes));
   Compiler compiler(program, std::string(fileName));
   for (auto& info : nodes) {
     const auto locate = [&](std::string_view doing, const MirlException& error) {

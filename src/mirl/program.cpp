@@ -86,6 +86,11 @@ const std::string* Program::GetTextForNode(const std::string& name) const {
   return node && node->sourceTextStringID ? GetString(*node->sourceTextStringID) : nullptr;
 }
 
+void Program::ReserveNodes(size_t count) {
+  _nodes.reserve(_nodes.size() + count);
+  _nodesByName.reserve(_nodesByName.size() + count);
+}
+
 void Program::AddNode(Node node) {
   auto added = std::make_shared<const Node>(std::move(node));
   if (!_nodesByName.emplace(added->name, added.get()).second) {

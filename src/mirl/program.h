@@ -86,6 +86,8 @@ public:
   // Calls back with each string's id and text.
   void ForEachString(const std::function<void(const std::string&, const std::string&)>& each) const;
 
+  // Makes room for this many more nodes, so that the table of names is not rebuilt as they come.
+  void ReserveNodes(size_t count);
   void AddNode(Node node);
   const Node* FindNode(const std::string& name) const;
   const std::vector<std::shared_ptr<const Node>>& Nodes() const { return _nodes; }
