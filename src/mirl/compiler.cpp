@@ -42,7 +42,8 @@ void Compiler::CompileNode(syntax::Node&& node) {
     Emit(Stop);
   }
   if (node.source) _node.sourceTextStringID = RegisterString(std::move(*node.source));
-  std::ranges::sort(_node.labels);
+  std::ranges::sort(_node.labels, {},
+                    [this](const Node::Label& label) { return _node.NameOf(label); });
   _room = {_node.instructions.size(), _node.constants.size(), _node.labels.size()};
   _program.AddNode(std::move(_node));
 }
@@ -192,7 +193,7 @@ void Compiler::EmitConstants(ByteCode operation, int operandA, int operandB, int
 }
 
 void Compiler::EmitLabel(Label label) {
-  _node.labels.emplace_back(_node.constants[label.constant].AsString(), _node.instructions.size());
+  _node.labels.push_back({label.constant, static_cast<int>(_node.instructions.size())});
   Emit(ByteCode::Label, label);
 }
 

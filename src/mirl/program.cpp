@@ -23,10 +23,10 @@ std::optional<size_t> NumberOf(std::string_view id) {
 }  // namespace
 
 std::optional<size_t> Node::FindLabel(std::string_view label) const {
-  const auto found = std::ranges::lower_bound(
-      labels, label, {}, [](const auto& entry) { return std::string_view(entry.first); });
-  if (found == labels.end() || found->first != label) return std::nullopt;
-  return found->second;
+  const auto name = [this](const Label& entry) { return NameOf(entry); };
+  const auto found = std::ranges::lower_bound(labels, label, {}, name);
+  if (found == labels.end() || name(*found) != label) return std::nullopt;
+  return found->place;
 }
 
 const std::string* Program::StringTable::Find(std::string_view id, size_t number) const {

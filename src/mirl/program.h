@@ -59,8 +59,13 @@ struct Node {
   std::vector<Instruction> instructions;
   std::vector<Value> constants{Value()};
   std::optional<std::string> sourceTextStringID;  // Kept only for a node that is tagged "rawText".
-  // The place of each label among the instructions, in the order of the labels' names.
-  std::vector<std::pair<std::string, size_t>> labels;
+  // The labels in the order of their names. A label's name is one of the constants, which its
+  // instruction and the jumps to it share.
+  struct Label {
+    int name;   // The place of the name among the constants.
+    int place;  // The place of the label among the instructions.
+  };
+  std::vector<Label> labels;
 
   // Where each instruction comes from, for the messages of a script that fails as it runs.
   std::string fileName;
@@ -70,6 +75,7 @@ struct Node {
   const Value& OperandB(const Instruction& of) const { return constants[of.operandB]; }
   // The place of the label, if the node has it.
   std::optional<size_t> FindLabel(std::string_view label) const;
+  std::string_view NameOf(const Label& label) const { return *constants[label.name].IfString(); }
   // The line of the statement that the instruction at that place belongs to, or 0.
   int SourceLine(size_t place) const { return place < sourceLines.size() ? sourceLines[place] : 0; }
 };
