@@ -108,6 +108,7 @@ void Compiler::GenerateCode(syntax::AssignmentStatement& assignment) {
 void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
   const Label end = RegisterLabel("group_end");
   std::vector<Label> destinations;
+  destinations.reserve(group.options.size());
   for (size_t n = 0; n < group.options.size(); ++n) {
     syntax::ShortcutOption& option = group.options[n];
     destinations.push_back(RegisterLabel("option_" + std::to_string(n + 1)));

@@ -127,7 +127,7 @@ syntax::CustomCommand Parser::ParseCommand() {
 }
 
 syntax::Expression Parser::ParseExpressionAndEndCommand() {
-  syntax::Expression expression = ExpressionParser::Parse(_reader, _library);
+  syntax::Expression expression = ExpressionParser::Parse(_reader, _library, _expressions);
   _reader.ExpectSymbol(EndCommand);
   return expression;
 }

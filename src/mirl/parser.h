@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirl/expression_parser.h"
 #include "mirl/syntax.h"
 #include "mirl/token_reader.h"
 
@@ -34,6 +35,7 @@ private:
 
   TokenReader _reader;
   const Library& _library;
+  ExpressionParser::Workspace _expressions;
   int _depth = 0;
 };
 
