@@ -41,6 +41,7 @@ std::string ExpectedTokensFromState(LexerState state) {
 TokenList Lexer::Tokenise(std::string_view source, std::string& prepared) {
   const std::string_view text = WithoutTabsAndReturns(source, prepared);
   Lexer lexer;
+  lexer._asciiSource = text::IsAscii(text);
   lexer._tokens.reserve(text.size() / 8);
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find('\n', start), text.size());
@@ -63,8 +64,8 @@ void Lexer::TokeniseLine(std::string_view line) {
   _firstTokenOfLine = _tokens.size();
   _position = _counted = 0;
   _column = 0;
-  _ascii = text::IsAscii(line);
-  MoveTo(text::LeadingSpace(line));
+  _ascii = _asciiSource || text::IsAscii(line);
+  MoveTo(SpaceAt(0));
   _indentation = Column();
   _textStart = _position;
   TrackIndentation();

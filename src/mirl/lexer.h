@@ -47,9 +47,10 @@ private:
   int _lineNumber = 0;
   int _indentation = 0;
   size_t _firstTokenOfLine = 0;
-  size_t _position = 0;  // In bytes.
-  size_t _counted = 0;   // How far the column has been counted.
-  int _column = 0;       // In characters, up to _counted.
+  size_t _position = 0;       // In bytes.
+  size_t _counted = 0;        // How far the column has been counted.
+  int _column = 0;            // In characters, up to _counted.
+  bool _asciiSource = false;  // Then no line needs to be looked at for other characters.
   bool _ascii = true;
   size_t _textStart = 0;  // The end of the line's last token that is no identifier.
 };
