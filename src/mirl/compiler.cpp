@@ -1,6 +1,5 @@
 #include "mirl/compiler.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
 
@@ -26,7 +25,6 @@ std::optional<TokenType> OperatorOf(TokenType assignment) {
 }  // namespace
 
 void Compiler::CompileNode(syntax::Node&& node) {
-  if (_program.FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
   // Nodes of a file tend to be alike, so each gets the room that the last one needed.
   _node = {.name = node.name, .fileName = _fileName};
   _node.instructions.reserve(_room.instructions);
@@ -44,17 +42,18 @@ void Compiler::CompileNode(syntax::Node&& node) {
     Emit(Stop);
   }
   if (node.source) _node.sourceTextStringID = RegisterString(std::move(*node.source));
-  std::ranges::sort(_node.labels);
+  std::ranges::sort(_node.labels, {},
+                    [this](const Node::Label& label) { return _node.NameOf(label); });
   _room = {_node.instructions.size(), _node.constants.size(), _node.labels.size()};
   _program.AddNode(std::move(_node));
 }
 
-std::string Compiler::RegisterLabel(std::string_view commentary) {
+Compiler::Label Compiler::RegisterLabel(std::string_view commentary) {
   char digits[16];
   const char* end = std::to_chars(digits, std::end(digits), _labelCount++).ptr;
   std::string label;
   label.reserve(1 + (end - digits) + commentary.size());
-  return label.append(1, 'L').append(digits, end - digits).append(commentary);
+  return {RegisterConstant(label.append(1, 'L').append(digits, end - digits).append(commentary))};
 }
 
 void Compiler::GenerateCode(syntax::Statements& statements) {
@@ -71,9 +70,9 @@ void Compiler::GenerateCode(syntax::Line& line) {
 void Compiler::GenerateCode(syntax::Block& block) { GenerateCode(block.statements); }
 
 void Compiler::GenerateCode(syntax::IfStatement& statement) {
-  const std::string end = RegisterLabel("endif");
+  const Label end = RegisterLabel("endif");
   for (auto& clause : statement.clauses) {
-    const std::string skip = RegisterLabel("skipclause");
+    const Label skip = RegisterLabel("skipclause");
     if (clause.expression) {
       GenerateCode(*clause.expression);
       Emit(JumpIfFalse, skip);
@@ -107,19 +106,20 @@ void Compiler::GenerateCode(syntax::AssignmentStatement& assignment) {
 }
 
 void Compiler::GenerateCode(syntax::ShortcutOptionGroup& group) {
-  const std::string end = RegisterLabel("group_end");
-  std::vector<std::string> destinations;
+  const Label end = RegisterLabel("group_end");
+  std::vector<Label> destinations;
+  destinations.reserve(group.options.size());
   for (size_t n = 0; n < group.options.size(); ++n) {
     syntax::ShortcutOption& option = group.options[n];
-    destinations.push_back(RegisterLabel(fmt::format("option_{}", n + 1)));
-    std::string skip;
+    destinations.push_back(RegisterLabel("option_" + std::to_string(n + 1)));
+    Label skip{};
     if (option.condition) {
-      skip = RegisterLabel(fmt::format("conditional_{}", n));
+      skip = RegisterLabel("conditional_" + std::to_string(n));
       GenerateCode(*option.condition);
       Emit(JumpIfFalse, skip);
     }
-    Emit(AddOption, RegisterString(std::move(option.label)), destinations.back(),
-         option.lineNumber);
+    EmitConstants(AddOption, RegisterConstant(RegisterString(std::move(option.label))),
+                  destinations.back().constant, option.lineNumber);
     if (option.condition) {
       EmitLabel(skip);
       Emit(Pop);
@@ -176,21 +176,26 @@ std::string Compiler::RegisterString(std::string text) {
   return _program.RegisterString(std::move(text), _node.name);
 }
 
-int Compiler::RegisterConstant(Value value) {
+int Compiler::RegisterConstant(Value&& value) {
   if (value.Kind() == Value::Type::Null) return Instruction::NONE;
   _node.constants.push_back(std::move(value));
   return std::ssize(_node.constants) - 1;
 }
 
 void Compiler::Emit(ByteCode operation, Value operandA, Value operandB, int line) {
-  _node.instructions.push_back({operation, line, RegisterConstant(std::move(operandA)),
-                                RegisterConstant(std::move(operandB))});
+  // Registered one after the other, as the order of a call's arguments is not fixed.
+  const int a = RegisterConstant(std::move(operandA));
+  EmitConstants(operation, a, RegisterConstant(std::move(operandB)), line);
+}
+
+void Compiler::EmitConstants(ByteCode operation, int operandA, int operandB, int line) {
+  _node.instructions.push_back({operation, line, operandA, operandB});
   _node.sourceLines.push_back(_statementLine);
 }
 
-void Compiler::EmitLabel(const std::string& label) {
-  _node.labels.emplace_back(label, _node.instructions.size());
-  Emit(Label, label);
+void Compiler::EmitLabel(Label label) {
+  _node.labels.push_back({label.constant, static_cast<int>(_node.instructions.size())});
+  Emit(ByteCode::Label, label);
 }
 
 void Compiler::EmitShowOptions() {

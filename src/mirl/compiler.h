@@ -21,8 +21,12 @@ public:
     bool DisableShuffleOptionsAfterNextSet = false;
   };
 
-  // "L", the number of labels made so far, and the commentary.
-  std::string RegisterLabel(std::string_view commentary = {});
+  // A label is named "L", the number of labels made so far, and the commentary. Its name is one
+  // constant of the node, which the label and every jump to it share.
+  struct Label {
+    int constant;
+  };
+  Label RegisterLabel(std::string_view commentary = {});
 
 private:
   void GenerateCode(syntax::Statements& statements);
@@ -38,9 +42,13 @@ private:
   void GenerateValue(const Value& value);
 
   std::string RegisterString(std::string text);
-  int RegisterConstant(Value value);
+  int RegisterConstant(Value&& value);
   void Emit(ByteCode operation, Value operandA = {}, Value operandB = {}, int line = -1);
-  void EmitLabel(const std::string& label);
+  void Emit(ByteCode operation, Label label) { EmitConstants(operation, label.constant); }
+  // Takes the operands' places among the constants.
+  void EmitConstants(ByteCode operation, int operandA, int operandB = Instruction::NONE,
+                     int line = -1);
+  void EmitLabel(Label label);
   void EmitShowOptions();
   void EmitShuffle(bool shuffle);
   bool OptionsPending() const;

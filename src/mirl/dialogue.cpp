@@ -29,7 +29,8 @@ void Dialogue::LoadString(std::string_view script, std::string_view fileName,
   if (!onlyThisNode.empty()) {
     std::erase_if(nodes, [&](const auto& node) { return node.title != onlyThisNode; });
   }
-  LoadNodes(nodes, fileName);
+  _program = std::make_shared<Program>(
+      Loader::Load(std::move(nodes), library, fileName, _program.get(), Listings));
 }
 
 void Dialogue::LoadNodes(std::span<const Loader::NodeInfo> nodes, std::string_view fileName) {

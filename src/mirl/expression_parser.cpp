@@ -51,11 +51,11 @@ Expression BuildValue(const Token& token) {
         return {.value = static_cast<float>(*number)};
       }
       Fail(token, "the number is out of range");
-    case String: return {.value = token.value};
+    case String: return {.value = token.Text()};
     case True: return {.value = true};
     case False: return {.value = false};
     case Null: return {};
-    case Variable: return {.type = Expression::Type::Variable, .value = token.value};
+    case Variable: return {.type = Expression::Type::Variable, .value = token.Text()};
     default: TokenReader::Fail(token, fmt::format("Invalid token type {}", NameOf(token.type)));
   }
 }
@@ -71,8 +71,9 @@ Operator::OperatorInfo Operator::InfoForOperator(TokenType type) {
   return InfoOf(type);
 }
 
-Expression ExpressionParser::Parse(TokenReader& reader, const Library& library) {
-  ExpressionParser parser(reader, library);
+Expression ExpressionParser::Parse(TokenReader& reader, const Library& library,
+                                   Workspace& workspace) {
+  ExpressionParser parser(reader, library, workspace);
   while (parser.ReadToken()) {
   }
   while (!parser._operators.empty()) parser.OutputTopOperator();
@@ -147,46 +148,47 @@ void ExpressionParser::OutputTopOperator() {
   _operators.pop_back();
 }
 
-Expression ExpressionParser::BuildTree() const {
+Expression ExpressionParser::BuildTree() {
   if (_output.empty()) {
     throw ParseException(fmt::format("Error parsing expression: no expression found! (line {})",
                                      _reader.Peek().lineNumber));
   }
-  std::vector<Expression> stack;
   for (const Item& item : _output) {
     const bool call = Operator::IsOperator(item.type) || item.type == Identifier;
-    stack.push_back(call ? BuildCall(item, stack) : BuildValue(*item.token));
+    _stack.push_back(call ? BuildCall(item) : BuildValue(*item.token));
   }
-  if (stack.size() != 1) {
+  if (_stack.size() != 1) {
     TokenReader::Fail(*_output.front().token,
                       "Error parsing expression (stack did not reduce correctly)");
   }
-  return std::move(stack.front());
+  return std::move(_stack.front());
 }
 
-Expression ExpressionParser::BuildCall(const Item& item, std::vector<Expression>& stack) const {
+Expression ExpressionParser::BuildCall(const Item& item) {
   const Token& token = *item.token;
   const bool named = item.type == Identifier;
-  const std::string_view name = named ? std::string_view(token.value) : NameOf(item.type);
+  const std::string_view name = named ? token.value : NameOf(item.type);
   const int count = named ? item.parameterCount : InfoOf(item.type).arguments;
-  if (!_library.FunctionExists(name)) {
+  const FunctionInfo* found = _library.FindFunction(name);
+  if (!found) {
     throw MirlException(
         fmt::format("{} is not a valid function (line {})", name, token.lineNumber));
   }
-  const FunctionInfo& function = _library.GetFunction(name);
+  const FunctionInfo& function = *found;
   if (!function.IsParameterCountCorrect(count)) {
     Fail(token,
          fmt::format("Unsupported number of parameters for function {} (expected {}, got {})", name,
                      function.paramCount, count));
   }
-  if (std::ssize(stack) < count) {
+  if (std::ssize(_stack) < count) {
     Fail(token,
          fmt::format("not enough arguments for {} {}", named ? "function" : "operator", name));
   }
 
   Expression call{.type = Expression::Type::FunctionCall, .function = &function};
-  call.parameters.assign(std::move_iterator(stack.end() - count), std::move_iterator(stack.end()));
-  stack.resize(stack.size() - count);
+  call.parameters.assign(std::move_iterator(_stack.end() - count),
+                         std::move_iterator(_stack.end()));
+  _stack.resize(_stack.size() - count);
   for (const Expression& parameter : call.parameters) {
     call.depth = std::max(call.depth, parameter.depth + 1);
   }

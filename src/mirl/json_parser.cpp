@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <span>
 
 #include "mirl/errors.h"
 #include "mirl/text.h"
@@ -13,6 +14,21 @@ namespace {
 
 constexpr std::string_view SKIPPED = "\b\t\n\f\r /\\";
 constexpr std::string_view NUMBER_CHARACTERS = "+-.0123456789Ee";
+
+// Whether the last member's key is one of the others'. Most objects are nodes of a few members,
+// among which a search costs less than a set of keys; a larger object fills the set once.
+bool IsRepeated(const Object& object, std::set<std::string>& keys) {
+  constexpr size_t SEARCHED = 8;
+  const auto others = std::span(object).first(object.size() - 1);
+  const std::string& key = object.back().key;
+  if (object.size() <= SEARCHED) {
+    return std::ranges::find(others, key, &Member::key) != others.end();
+  }
+  if (keys.empty()) {
+    for (const Member& member : others) keys.insert(member.key);
+  }
+  return !keys.insert(key).second;
+}
 
 }  // namespace
 
@@ -54,6 +70,7 @@ JsonValue JsonParser::ReadValue(int depth, std::string_view within) {
 
 Object JsonParser::ReadObject(int depth) {
   Object object;
+  object.reserve(4);  // The members of a node.
   std::set<std::string> keys;
   while (SkipToToken() && !Accept("}")) {
     if (Accept(",")) continue;
@@ -64,7 +81,7 @@ Object JsonParser::ReadObject(int depth) {
     } else {
       object.push_back(ReadMember(depth));
     }
-    if (!keys.insert(object.back().key).second) {
+    if (IsRepeated(object, keys)) {
       throw MirlException(
           fmt::format("The key \"{}\" is repeated before index {}.", object.back().key, Index()));
     }
@@ -89,16 +106,30 @@ Array JsonParser::ReadArray(int depth) {
   return array;
 }
 
+// A quote ends the string unless an odd number of backslashes stands before it.
+size_t JsonParser::FindClosingQuote() const {
+  for (size_t quote = _json.find('"', _position); quote != std::string_view::npos;
+       quote = _json.find('"', quote + 1)) {
+    size_t backslashes = 0;
+    while (quote - backslashes > _position && _json[quote - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote;
+  }
+  return std::string_view::npos;
+}
+
+// The closing quote is found first, so that the text is made in one piece, and only up to there
+// is a backslash looked for. A string with no end runs to the end of the text.
 JsonValue JsonParser::ReadString() {
+  const size_t end = FindClosingQuote();
+  const std::string_view text = _json.substr(0, end);
   std::string string;
+  string.reserve(text.size() - _position);
   while (true) {
     const size_t start = _position;
-    while (_position < _json.size() && _json[_position] != '"' && _json[_position] != '\\') {
-      ++_position;
-    }
-    string += _json.substr(start, _position - start);
+    _position = std::min(text.find('\\', start), text.size());
+    string += text.substr(start, _position - start);
     if (_position == _json.size()) return {};
-    if (_json[_position++] == '"') return string;
+    if (_position++ == end) return string;
     if (_position < _json.size()) ReadEscape(string);
   }
 }

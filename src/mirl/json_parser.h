@@ -38,6 +38,7 @@ private:
   Object ReadObject(int depth);
   Member ReadMember(int depth);
   Array ReadArray(int depth);
+  size_t FindClosingQuote() const;
   JsonValue ReadString();
   void ReadEscape(std::string& into);
   char32_t ReadHex();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <bit>
 
 #include "mirl/errors.h"
 #include "mirl/text.h"
@@ -11,8 +12,11 @@ namespace {
 
 constexpr std::string_view LINE_COMMENT = "//";
 
-std::string WithoutTabsAndReturns(std::string_view source) {
-  std::string prepared;
+// A source with neither, as most are, is given back as it is; else the copy is made in `prepared`.
+std::string_view WithoutTabsAndReturns(std::string_view source, std::string& prepared) {
+  if (source.find('\t') == std::string_view::npos && source.find('\r') == std::string_view::npos) {
+    return source;
+  }
   prepared.reserve(source.size());
   size_t run = 0;
   for (size_t i = 0; i < source.size(); ++i) {
@@ -21,15 +25,6 @@ std::string WithoutTabsAndReturns(std::string_view source) {
     run = i + 1;
   }
   return prepared.append(source.substr(run));
-}
-
-std::string Unquote(std::string_view quoted) {
-  std::string value;
-  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && (quoted[i + 1] == '\\' || quoted[i + 1] == '"')) ++i;
-    value += quoted[i];
-  }
-  return value;
 }
 
 std::string ExpectedTokensFromState(LexerState state) {
@@ -43,13 +38,14 @@ std::string ExpectedTokensFromState(LexerState state) {
 
 }  // namespace
 
-TokenList Lexer::Tokenise(std::string_view source) {
-  const std::string prepared = WithoutTabsAndReturns(source);
+TokenList Lexer::Tokenise(std::string_view source, std::string& prepared) {
+  const std::string_view text = WithoutTabsAndReturns(source, prepared);
   Lexer lexer;
-  lexer._tokens.reserve(prepared.size() / 8);
-  for (size_t start = 0; start <= prepared.size();) {
-    const size_t end = std::min(prepared.find('\n', start), prepared.size());
-    lexer.TokeniseLine(std::string_view(prepared).substr(start, end - start));
+  lexer._asciiSource = text::IsAscii(text);
+  lexer._tokens.reserve(text.size() / 8);
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lexer.TokeniseLine(text.substr(start, end - start));
     start = end + 1;
   }
   // A last empty line closes every level that is still open.
@@ -66,14 +62,16 @@ void Lexer::TokeniseLine(std::string_view line) {
   _line = line;
   ++_lineNumber;
   _firstTokenOfLine = _tokens.size();
-  _position = _column = 0;
-  MoveTo(text::LeadingSpace(line));
-  _indentation = LineIndentation(line);
+  _position = _counted = 0;
+  _column = 0;
+  _ascii = _asciiSource || text::IsAscii(line);
+  MoveTo(SpaceAt(0));
+  _indentation = Column();
   _textStart = _position;
   TrackIndentation();
   while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {
     ReadToken();
-    MoveTo(_position + text::LeadingSpace(line.substr(_position)));
+    MoveTo(_position + SpaceAt(_position));
   }
 }
 
@@ -81,8 +79,9 @@ void Lexer::TrackIndentation() {
   const int level = _indentationStack.back().indentation;
   if (_shouldTrackNextIndentation && _indentation > level) {
     _indentationStack.push_back({_indentation, true});
+    // A column of white space takes at least a byte, so the line has room for the piece.
     _tokens.push_back(
-        {TokenType::Indent, _lineNumber, level, std::string(_indentation - level, ' ')});
+        {TokenType::Indent, _lineNumber, level, _line.substr(0, _indentation - level)});
     _shouldTrackNextIndentation = false;
   }
   while (_indentation < _indentationStack.back().indentation) {
@@ -92,7 +91,10 @@ void Lexer::TrackIndentation() {
 }
 
 void Lexer::ReadToken() {
-  for (const TokenRule& rule : RulesOf(_state)) {
+  const auto rules = RulesOf(_state);
+  for (uint32_t candidates = CandidateRules(_state, _line[_position]); candidates != 0;
+       candidates &= candidates - 1) {
+    const TokenRule& rule = rules[std::countr_zero(candidates)];
     const size_t length = MatchLength(rule.type, _state, _line.substr(_position));
     if (length == 0) continue;
     Emit(rule.type, _position + length);
@@ -104,10 +106,10 @@ void Lexer::ReadToken() {
 
 void Lexer::Emit(TokenType type, size_t end) {
   const size_t start = type == TokenType::Text ? StartOfText() : _position;
-  const std::string_view value = _line.substr(start, end - start);
+  const size_t quotes = type == TokenType::String;  // A string's value is within its quotes.
   MoveTo(end);
-  _tokens.push_back({type, _lineNumber, _column,
-                     type == TokenType::String ? Unquote(value) : std::string(value)});
+  _tokens.push_back(
+      {type, _lineNumber, Column(), _line.substr(start + quotes, end - start - 2 * quotes)});
   if (type != TokenType::Identifier) _textStart = end;
 }
 
@@ -128,13 +130,28 @@ void Lexer::EnterState(LexerState state) {
   }
 }
 
-void Lexer::MoveTo(size_t position) {
-  _column += text::Width(_line.substr(_position, position - _position));
-  _position = position;
+void Lexer::MoveTo(size_t position) { _position = position; }
+
+size_t Lexer::SpaceAt(size_t position) const {
+  if (!_ascii) return text::LeadingSpace(_line.substr(position));
+  size_t end = position;
+  while (end < _line.size() && (_line[end] == ' ' || (_line[end] >= '\t' && _line[end] <= '\r'))) {
+    ++end;
+  }
+  return end - position;
 }
 
-void Lexer::Fail(std::string_view message) const {
-  throw TokeniserException(fmt::format("{}:{}: {}", _lineNumber, _column, message));
+// Counted only when a token needs it, and then only from where the count stopped. In a line of
+// ASCII, as most are, a column is a byte.
+int Lexer::Column() {
+  if (_ascii) return _column = static_cast<int>(_position);
+  _column += text::Width(_line.substr(_counted, _position - _counted));
+  _counted = _position;
+  return _column;
+}
+
+void Lexer::Fail(std::string_view message) {
+  throw TokeniserException(fmt::format("{}:{}: {}", _lineNumber, Column(), message));
 }
 
 }  // namespace mirl

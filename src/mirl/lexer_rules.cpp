@@ -94,7 +94,9 @@ constexpr auto SPELLINGS = [] {
   return spellings;
 }();
 
-const Spelling& SpellingOf(TokenType type) { return SPELLINGS[static_cast<size_t>(type)]; }
+constexpr const Spelling& SpellingOf(TokenType type) {
+  return SPELLINGS[static_cast<size_t>(type)];
+}
 
 bool Begins(std::string_view rest, std::string_view form) {
   return !form.empty() && rest.front() == form.front() && rest.starts_with(form);
@@ -110,11 +112,11 @@ size_t MatchSpelling(const Spelling& spelling, std::string_view rest) {
   return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool InVariable(char c) {
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool InVariable(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
 }
-bool InIdentifier(char c) { return InVariable(c) || c == ':'; }
+constexpr bool InIdentifier(char c) { return InVariable(c) || c == ':'; }
 
 size_t EndOfRun(std::string_view rest, size_t from, bool (*belongs)(char)) {
   while (from < rest.size() && belongs(rest[from])) ++from;
@@ -143,37 +145,92 @@ size_t MatchVariable(std::string_view rest) {
   return end > 1 ? end : 0;
 }
 
-size_t MatchText(State state, std::string_view rest) {
-  // No state has more than two delimiters. One pass for both keeps a line of many tokens linear.
+// No state has more than two delimiters of text.
+struct Delimiters {
   std::string_view first, second;
-  for (const TokenRule& rule : RulesOf(state)) {
-    if (rule.delimitsText) (first.empty() ? first : second) = SpellingOf(rule.type).symbol;
+};
+
+// The next place of the delimiter's first character from `from`, or the end.
+size_t FindStart(std::string_view rest, std::string_view delimiter, size_t from) {
+  return delimiter.empty() ? rest.size()
+                           : std::min(rest.find(delimiter.front(), from), rest.size());
+}
+
+size_t MatchText(const Delimiters& delimiters, std::string_view rest) {
+  const auto& [first, second] = delimiters;
+  // Most text holds neither delimiter, so only their first characters are looked for at first,
+  // each with a search of its own that picks up where it stopped.
+  size_t nextFirst = FindStart(rest, first, 0), nextSecond = FindStart(rest, second, 0);
+  while (true) {
+    const size_t at = std::min(nextFirst, nextSecond);
+    if (at == rest.size()) return at;
+    if (Begins(rest.substr(at), first) || Begins(rest.substr(at), second)) return at;
+    if (at == nextFirst) nextFirst = FindStart(rest, first, at + 1);
+    if (at == nextSecond) nextSecond = FindStart(rest, second, at + 1);
   }
-  // Most text holds neither delimiter, so only their first characters are looked for at first.
-  const char a = first.empty() ? '\0' : first.front();
-  const char b = second.empty() ? '\0' : second.front();
-  for (size_t length = 0; length < rest.size(); ++length) {
-    const char c = rest[length];
-    if ((c == a || c == b) &&
-        (Begins(rest.substr(length), first) || Begins(rest.substr(length), second))) {
-      return length;
+}
+
+constexpr std::span<const TokenRule> RULES[] = {
+    BASE,       SHORTCUT_OPTION, COMMAND, COMMAND_OR_EXPRESSION,
+    ASSIGNMENT, EXPRESSION,      LINK,    LINK_DESTINATION};
+constexpr size_t STATES = std::size(RULES);
+
+constexpr auto DELIMITERS = [] {
+  std::array<Delimiters, STATES> delimiters{};
+  for (size_t state = 0; state < STATES; ++state) {
+    for (const TokenRule& rule : RULES[state]) {
+      auto& [first, second] = delimiters[state];
+      if (rule.delimitsText) (first.empty() ? first : second) = SpellingOf(rule.type).symbol;
     }
   }
-  return rest.size();
+  return delimiters;
+}();
+
+constexpr bool Starts(std::string_view form, char c) { return !form.empty() && form.front() == c; }
+
+// Whether a token of this type can begin with the byte. Text can begin anywhere.
+constexpr bool MayBegin(TokenType type, char c) {
+  switch (type) {
+    case Text: return true;
+    case Number: return c == '-' || IsDigit(c);
+    case String: return c == '"';
+    case Variable: return c == '$';
+    case Identifier: return InIdentifier(c);
+    default: {
+      const Spelling& spelling = SPELLINGS[static_cast<size_t>(type)];
+      return Starts(spelling.symbol, c) || Starts(spelling.word, c) ||
+             Starts(spelling.otherWord, c);
+    }
+  }
 }
+
+// Trying every rule of a state at every token would cost more than all the rest of the lexer.
+constexpr auto CANDIDATES = [] {
+  std::array<std::array<uint32_t, 256>, STATES> candidates{};
+  for (size_t state = 0; state < STATES; ++state) {
+    for (size_t byte = 0; byte < 256; ++byte) {
+      for (size_t rule = 0; rule < RULES[state].size(); ++rule) {
+        if (MayBegin(RULES[state][rule].type, static_cast<char>(byte))) {
+          candidates[state][byte] |= uint32_t{1} << rule;
+        }
+      }
+    }
+  }
+  return candidates;
+}();
+static_assert(std::ranges::all_of(RULES, [](auto rules) { return rules.size() <= 32; }));
 
 }  // namespace
 
-std::span<const TokenRule> RulesOf(LexerState state) {
-  static constexpr std::span<const TokenRule> RULES[] = {
-      BASE,       SHORTCUT_OPTION, COMMAND, COMMAND_OR_EXPRESSION,
-      ASSIGNMENT, EXPRESSION,      LINK,    LINK_DESTINATION};
-  return RULES[static_cast<int>(state)];
+std::span<const TokenRule> RulesOf(LexerState state) { return RULES[static_cast<int>(state)]; }
+
+uint32_t CandidateRules(LexerState state, char first) {
+  return CANDIDATES[static_cast<int>(state)][static_cast<unsigned char>(first)];
 }
 
 size_t MatchLength(TokenType type, LexerState state, std::string_view rest) {
   switch (type) {
-    case Text: return MatchText(state, rest);
+    case Text: return MatchText(DELIMITERS[static_cast<int>(state)], rest);
     case Number: return MatchNumber(rest);
     case String: return MatchString(rest);
     case Variable: return MatchVariable(rest);

@@ -28,12 +28,15 @@ void Library::ImportLibrary(const Library& other) {
   for (const auto& [name, info] : other._functions) _functions[name] = info;
 }
 
-const FunctionInfo& Library::GetFunction(std::string_view name) const {
+const FunctionInfo* Library::FindFunction(std::string_view name) const {
   const auto found = _functions.find(name);
-  if (found == _functions.end()) {
-    throw MirlException(fmt::format("{} is not a valid function", name));
-  }
-  return found->second;
+  return found == _functions.end() ? nullptr : &found->second;
+}
+
+const FunctionInfo& Library::GetFunction(std::string_view name) const {
+  const FunctionInfo* function = FindFunction(name);
+  if (!function) throw MirlException(fmt::format("{} is not a valid function", name));
+  return *function;
 }
 
 Library StandardLibrary() {

@@ -33,6 +33,8 @@ public:
   void DeregisterFunction(const std::string& name) { _functions.erase(name); }
 
   bool FunctionExists(std::string_view name) const { return _functions.contains(name); }
+  // Null when there is no such function.
+  const FunctionInfo* FindFunction(std::string_view name) const;
   // Throws MirlException when there is no such function.
   const FunctionInfo& GetFunction(std::string_view name) const;
 

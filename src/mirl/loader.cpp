@@ -29,13 +29,52 @@ Loader::NodeInfo ReadNode(Json::Object& object, size_t number) {
 
 syntax::Node ParseNode(const Loader::NodeInfo& info, const Library& library,
                        const Loader::Listings& show) {
-  TokenList tokens = Lexer::Tokenise(info.text);
+  std::string prepared;
+  TokenList tokens = Lexer::Tokenise(info.text, prepared);
   if (show.tokens) PrintTokenList(tokens, show.log);
   syntax::Node node = Parser::Parse(std::move(tokens), library);
   node.name = info.title;
   if (info.tags.find("rawText") != std::string::npos) node.source = info.text;
   if (show.parseTree) PrintParseTree(node, show.log);
   return node;
+}
+
+// Nodes of const NodeInfo are compiled as they are; the texts of others are freed on the way.
+template <typename Nodes>
+Program LoadEach(Nodes& nodes, const Library& library, std::string_view fileName,
+                 const Program* include, const Loader::Listings& show) {
+  Program program;
+  program.ReserveNodes(std::size(nodes));
+  Compiler compiler(program, std::string(fileName));
+  for (auto& info : nodes) {
+    const auto locate = [&](std::string_view doing, const MirlException& error) {
+      return fmt::format("In file {}: Error {} node {}: {}", fileName, doing, info.title,
+                         error.what());
+    };
+    syntax::Node node;
+    try {
+      // Each node is compiled before the next is read, so the program has every title read so far.
+      if (program.FindNode(info.title)) {
+        throw MirlException(
+            fmt::format("Attempted to load a node called {}, but a node with that name has already "
+                        "been loaded!",
+                        info.title));
+      }
+      node = ParseNode(info, library, show);
+    } catch (const TokeniserException& error) {
+      throw TokeniserException(locate("reading", error));
+    } catch (const ParseException& error) {
+      throw ParseException(locate("parsing", error));
+    } catch (const MirlException& error) {
+      throw MirlException(locate("reading", error));
+    }
+    compiler.CompileNode(std::move(node));
+    if constexpr (!std::is_const_v<std::remove_reference_t<decltype(info)>>) {
+      std::string().swap(info.text);
+    }
+  }
+  if (include) program.Include(*include);
+  return program;
 }
 
 }  // namespace
@@ -73,34 +112,12 @@ std::vector<Loader::NodeInfo> Loader::ParseInput(std::string_view script, const 
 
 Program Loader::Load(std::span<const NodeInfo> nodes, const Library& library,
                      std::string_view fileName, const Program* include, const Listings& show) {
-  Program program;
-  Compiler compiler(program, std::string(fileName));
-  for (const NodeInfo& info : nodes) {
-    const auto locate = [&](std::string_view doing, const MirlException& error) {
-      return fmt::format("In file {}: Error {} node {}: {}", fileName, doing, info.title,
-                         error.what());
-    };
-    syntax::Node node;
-    try {
-      // Each node is compiled before the next is read, so the program has every title read so far.
-      if (program.FindNode(info.title)) {
-        throw MirlException(
-            fmt::format("Attempted to load a node called {}, but a node with that name has already "
-                        "been loaded!",
-                        info.title));
-      }
-      node = ParseNode(info, library, show);
-    } catch (const TokeniserException& error) {
-      throw TokeniserException(locate("reading", error));
-    } catch (const ParseException& error) {
-      throw ParseException(locate("parsing", error));
-    } catch (const MirlException& error) {
-      throw MirlException(locate("reading", error));
-    }
-    compiler.CompileNode(std::move(node));
-  }
-  if (include) program.Include(*include);
-  return program;
+  return LoadEach(nodes, library, fileName, include, show);
+}
+
+Program Loader::Load(std::vector<NodeInfo>&& nodes, const Library& library,
+                     std::string_view fileName, const Program* include, const Listings& show) {
+  return LoadEach(nodes, library, fileName, include, show);
 }
 
 }  // namespace mirl

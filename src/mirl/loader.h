@@ -39,6 +39,11 @@ public:
   static Program Load(std::span<const NodeInfo> nodes, const Library& library,
                       std::string_view fileName, const Program* include = nullptr,
                       const Listings& show = {});
+  // The same, but each node's text is let go once the node is compiled, so that the program can
+  // grow into the room of the texts rather than into fresh memory.
+  static Program Load(std::vector<NodeInfo>&& nodes, const Library& library,
+                      std::string_view fileName, const Program* include = nullptr,
+                      const Listings& show = {});
 };
 
 }  // namespace mirl

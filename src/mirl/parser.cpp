@@ -10,11 +10,14 @@ namespace mirl {
 using enum TokenType;
 
 syntax::Node Parser::Parse(TokenList tokens, const Library& library) {
-  return {.name = "Start", .statements = Parser(tokens, library).ParseUntilDedent()};
+  // A node has about a statement a line, so its list seldom grows as it is read.
+  const int lines = tokens.empty() ? 0 : tokens.back().lineNumber;
+  return {.name = "Start", .statements = Parser(tokens, library).ParseUntilDedent(lines)};
 }
 
-syntax::Statements Parser::ParseUntilDedent() {
+syntax::Statements Parser::ParseUntilDedent(int expected) {
   syntax::Statements statements;
+  statements.reserve(expected);
   while (!_reader.NextSymbolIs(Dedent) && !_reader.NextSymbolIs(EndOfInput)) {
     statements.push_back(ParseStatement());
   }
@@ -29,7 +32,7 @@ syntax::Statement Parser::ParseStatement() {
 }
 
 decltype(syntax::Statement::content) Parser::ParseContent() {
-  if (_reader.NextSymbolIs(Text)) return syntax::Line{std::move(_reader.ExpectSymbol().value)};
+  if (_reader.NextSymbolIs(Text)) return syntax::Line{_reader.ExpectSymbol().Text()};
   if (_reader.NextSymbolIs(ShortcutOption)) return ParseShortcutOptions();
   if (_reader.Accept({Indent})) return ParseBlock();
   if (_reader.Accept({OptionStart})) return ParseLink();
@@ -88,14 +91,14 @@ syntax::IfStatement::Clause Parser::ParseConditionalClause() {
 }
 
 syntax::OptionStatement Parser::ParseLink() {
-  syntax::OptionStatement link{std::move(_reader.ExpectSymbol(Text).value)};
+  syntax::OptionStatement link{_reader.ExpectSymbol(Text).Text()};
   if (_reader.Accept({OptionDelimit})) link = {ParseNodeName(), std::move(link.destination)};
   _reader.ExpectSymbol(OptionEnd);
   return link;
 }
 
 syntax::AssignmentStatement Parser::ParseAssignment() {
-  std::string variable = std::move(_reader.ExpectSymbol(Variable).value);
+  std::string variable = _reader.ExpectSymbol(Variable).Text();
   const Token& operation =
       _reader.ExpectOneOf({EqualToOrAssign, AddAssign, MinusAssign, DivideAssign, MultiplyAssign});
   return {std::move(variable), operation.type, ParseExpressionAndEndCommand()};
@@ -106,7 +109,7 @@ syntax::ShortcutOptionGroup Parser::ParseShortcutOptions() {
   while (_reader.NextSymbolIs(ShortcutOption)) {
     syntax::ShortcutOption& option = group.options.emplace_back();
     option.lineNumber = _reader.ExpectSymbol().lineNumber;
-    option.label = std::move(_reader.ExpectSymbol(Text).value);
+    option.label = _reader.ExpectSymbol(Text).Text();
     if (_reader.Accept({BeginCommand, If})) option.condition = ParseExpressionAndEndCommand();
     if (_reader.Accept({Indent})) {
       option.statements = ParseUntilDedent();
@@ -118,20 +121,18 @@ syntax::ShortcutOptionGroup Parser::ParseShortcutOptions() {
 
 syntax::CustomCommand Parser::ParseCommand() {
   _reader.ExpectSymbol(BeginCommand);
-  syntax::CustomCommand command{std::move(_reader.ExpectSymbol().value)};
+  syntax::CustomCommand command{_reader.ExpectSymbol().Text()};
   while (!_reader.Accept({EndCommand})) _reader.ExpectSymbol();
   return command;
 }
 
 syntax::Expression Parser::ParseExpressionAndEndCommand() {
-  syntax::Expression expression = ExpressionParser::Parse(_reader, _library);
+  syntax::Expression expression = ExpressionParser::Parse(_reader, _library, _expressions);
   _reader.ExpectSymbol(EndCommand);
   return expression;
 }
 
-std::string Parser::ParseNodeName() {
-  return std::move(_reader.ExpectOneOf({Text, Identifier}).value);
-}
+std::string Parser::ParseNodeName() { return _reader.ExpectOneOf({Text, Identifier}).Text(); }
 
 void Parser::SkipDedents() {
   while (_reader.Accept({Dedent})) {

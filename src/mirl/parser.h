@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirl/expression_parser.h"
 #include "mirl/syntax.h"
 #include "mirl/token_reader.h"
 
@@ -17,7 +18,7 @@ public:
 private:
   Parser(TokenList& tokens, const Library& library) : _reader(tokens), _library(library) {}
 
-  syntax::Statements ParseUntilDedent();
+  syntax::Statements ParseUntilDedent(int expected = 0);
   syntax::Statement ParseStatement();
   decltype(syntax::Statement::content) ParseContent();
   syntax::Block ParseBlock();
@@ -34,6 +35,7 @@ private:
 
   TokenReader _reader;
   const Library& _library;
+  ExpressionParser::Workspace _expressions;
   int _depth = 0;
 };
 

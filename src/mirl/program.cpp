@@ -23,10 +23,10 @@ std::optional<size_t> NumberOf(std::string_view id) {
 }  // namespace
 
 std::optional<size_t> Node::FindLabel(std::string_view label) const {
-  const auto found = std::ranges::lower_bound(
-      labels, label, {}, [](const auto& entry) { return std::string_view(entry.first); });
-  if (found == labels.end() || found->first != label) return std::nullopt;
-  return found->second;
+  const auto name = [this](const Label& entry) { return NameOf(entry); };
+  const auto found = std::ranges::lower_bound(labels, label, {}, name);
+  if (found == labels.end() || name(*found) != label) return std::nullopt;
+  return found->place;
 }
 
 const std::string* Program::StringTable::Find(std::string_view id, size_t number) const {
@@ -86,10 +86,17 @@ const std::string* Program::GetTextForNode(const std::string& name) const {
   return node && node->sourceTextStringID ? GetString(*node->sourceTextStringID) : nullptr;
 }
 
+void Program::ReserveNodes(size_t count) {
+  _nodes.reserve(_nodes.size() + count);
+  _nodesByName.reserve(_nodesByName.size() + count);
+}
+
 void Program::AddNode(Node node) {
-  if (FindNode(node.name)) throw MirlException("Duplicate node name " + node.name);
-  const auto& added = _nodes.emplace_back(std::make_shared<const Node>(std::move(node)));
-  _nodesByName.emplace(added->name, added.get());
+  auto added = std::make_shared<const Node>(std::move(node));
+  if (!_nodesByName.emplace(added->name, added.get()).second) {
+    throw MirlException("Duplicate node name " + added->name);
+  }
+  _nodes.push_back(std::move(added));
 }
 
 const Node* Program::FindNode(const std::string& name) const {

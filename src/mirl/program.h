@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -57,8 +59,13 @@ struct Node {
   std::vector<Instruction> instructions;
   std::vector<Value> constants{Value()};
   std::optional<std::string> sourceTextStringID;  // Kept only for a node that is tagged "rawText".
-  // The place of each label among the instructions, in the order of the labels' names.
-  std::vector<std::pair<std::string, size_t>> labels;
+  // The labels in the order of their names. A label's name is one of the constants, which its
+  // instruction and the jumps to it share.
+  struct Label {
+    int name;   // The place of the name among the constants.
+    int place;  // The place of the label among the instructions.
+  };
+  std::vector<Label> labels;
 
   // Where each instruction comes from, for the messages of a script that fails as it runs.
   std::string fileName;
@@ -68,6 +75,7 @@ struct Node {
   const Value& OperandB(const Instruction& of) const { return constants[of.operandB]; }
   // The place of the label, if the node has it.
   std::optional<size_t> FindLabel(std::string_view label) const;
+  std::string_view NameOf(const Label& label) const { return *constants[label.name].IfString(); }
   // The line of the statement that the instruction at that place belongs to, or 0.
   int SourceLine(size_t place) const { return place < sourceLines.size() ? sourceLines[place] : 0; }
 };
@@ -84,6 +92,8 @@ public:
   // Calls back with each string's id and text.
   void ForEachString(const std::function<void(const std::string&, const std::string&)>& each) const;
 
+  // Makes room for this many more nodes, so that the table of names is not rebuilt as they come.
+  void ReserveNodes(size_t count);
   void AddNode(Node node);
   const Node* FindNode(const std::string& name) const;
   const std::vector<std::shared_ptr<const Node>>& Nodes() const { return _nodes; }
@@ -98,7 +108,8 @@ private:
   // The strings that one program registered, in the order of the numbers of their ids, so that an
   // id is found without a search. Those of included programs are shared with them.
   struct StringTable {
-    std::vector<std::string> texts;
+    // A deque grows without moving the texts it has.
+    std::deque<std::string> texts;
     // The node that registered each run of strings, and the number of the run's first string.
     std::vector<std::pair<size_t, std::string>> owners;
 
@@ -109,7 +120,8 @@ private:
   std::shared_ptr<StringTable> _strings = std::make_shared<StringTable>();
   std::vector<std::shared_ptr<const StringTable>> _includedStrings;
   std::vector<std::shared_ptr<const Node>> _nodes;
-  std::unordered_map<std::string, const Node*> _nodesByName;
+  // Keyed by the names in the nodes themselves, which stay where they are.
+  std::unordered_map<std::string_view, const Node*> _nodesByName;
 };
 
 }  // namespace mirl

@@ -74,6 +74,13 @@ int Width(std::string_view text) {
   return width;
 }
 
+bool IsAscii(std::string_view text) {
+  // No early exit, so that the loop is done many bytes at a time.
+  unsigned char all = 0;
+  for (const char byte : text) all |= static_cast<unsigned char>(byte);
+  return all < 0x80;
+}
+
 void AppendUtf8(std::string& text, char32_t character) {
   if (character < 0x80) {
     text += static_cast<char>(character);

@@ -15,6 +15,7 @@ bool StartsWithWordCharacter(std::string_view text);
 
 // The length in 16-bit characters, which is how columns and indices are counted in messages.
 int Width(std::string_view text);
+bool IsAscii(std::string_view text);
 
 void AppendUtf8(std::string& text, char32_t character);
 std::string ToLower(std::string_view text);

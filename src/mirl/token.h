@@ -34,8 +34,12 @@ struct Token {
   TokenType type;
   int lineNumber = 0;    // Counted from 1.
   int columnNumber = 0;  // The column just after the token's text.
-  std::string value;
+  // A piece of the node's source. A string's is what its quotes hold, with its escapes still in it,
+  // and an indent's is as long as the indentation that it adds.
+  std::string_view value;
 
+  // The value, with a string's escapes undone.
+  std::string Text() const;
   std::string ToString() const;
 };
 

@@ -23,6 +23,8 @@ public:
   float AsNumber() const;
   bool AsBool() const;
   std::string AsString() const;
+  // The text of a string without a copy; null for the other kinds.
+  const std::string* IfString() const { return std::get_if<std::string>(&_datum); }
   std::string ToString() const;
 
   // The kind of this value decides how the two are compared, so equality is not symmetric.

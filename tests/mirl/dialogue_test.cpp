@@ -53,7 +53,8 @@ TEST_F(DialogueTest, ListsTokensAndTreeWhenAsked) {
 
 TEST(Lexer, ReportsTokensWithTheirPlaces) {
   std::vector<std::string> tokens;
-  for (const Token& token : Lexer::Tokenise("-> Sí\r\n\t<<wait 2>>\n<<if $x-1>>")) {
+  std::string prepared;
+  for (const Token& token : Lexer::Tokenise("-> Sí\r\n\t<<wait 2>>\n<<if $x-1>>", prepared)) {
     tokens.push_back(token.ToString());
   }
   EXPECT_THAT(tokens,

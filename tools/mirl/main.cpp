@@ -1,6 +1,10 @@
 // mirl: compiles a dialogue script, or plays one of its nodes in the terminal.
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -20,10 +24,52 @@ constexpr std::string_view TAGS_LINE = "// tags:";
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw mirl::MirlException("Cannot read " + path.string());
+  // A file of known size is read in one piece; a stream would grow the text, and then copy it.
+  std::error_code error;
+  if (const auto size = fs::file_size(path, error); !error) {
+    std::string text(size, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return text;
+  }
   std::ostringstream text;
   text << file.rdbuf();
   return std::move(text).str();
 }
+
+// The text of a script file. One of some size is mapped rather than read: its pages are then those
+// of the file's cache, which come as they are first needed, where a read would copy every byte into
+// fresh memory.
+class ScriptFile {
+public:
+  explicit ScriptFile(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY);
+    struct stat status{};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size >= MAPPED_SIZE) {
+      _size = static_cast<size_t>(status.st_size);
+      _mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    if (file >= 0) close(file);
+    if (_mapped == MAP_FAILED) _mapped = nullptr;
+    if (!_mapped) _read = ReadFile(path);
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ~ScriptFile() {
+    if (_mapped) munmap(_mapped, _size);
+  }
+
+  std::string_view Text() const {
+    return _mapped ? std::string_view(static_cast<const char*>(_mapped), _size) : _read;
+  }
+
+private:
+  static constexpr off_t MAPPED_SIZE = 64 * 1024;
+
+  void* _mapped = nullptr;
+  size_t _size = 0;
+  std::string _read;
+};
 
 // The tags line is a comment, so it can stay, and messages give the lines of the file itself.
 mirl::Loader::NodeInfo NodeFromSource(const fs::path& path, const std::string& source) {
@@ -40,10 +86,11 @@ void Load(mirl::Dialogue& dialogue, const fs::path& path) {
     }
     std::ranges::sort(nodes, {}, &mirl::Loader::NodeInfo::title);
   } else {
-    const std::string text = ReadFile(path);
+    const ScriptFile file(path);
+    const std::string_view text = file.Text();
     const bool plainScript = text.starts_with("//") && !text.starts_with(TAGS_LINE);
     if (path.extension() != ".mirl" || plainScript) return dialogue.LoadString(text, path.string());
-    nodes.push_back(NodeFromSource(path, text));
+    nodes.push_back(NodeFromSource(path, std::string(text)));
   }
   dialogue.LoadNodes(nodes, path.string());
 }
@@ -101,5 +148,8 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n", error.what());
     failed = true;
   }
-  return failed ? 1 : 0;
+  // The program goes with the process: freeing its many small pieces one by one would take a tenth
+  // of the time of a large check.
+  std::fflush(stdout);
+  std::_Exit(failed ? 1 : 0);
 }
