@@ -1,5 +1,9 @@
 #include "body/tap_sway.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "core/util/wave_utils.h"
 #include "engine/physics/collider.h"
 
@@ -15,7 +19,10 @@ void TapSway::Awake() {
 
 void TapSway::InitCollider() { _collider = Object().Get<Collider>(); }
 
-void TapSway::SetStartRotation() { _startRotation = Object().Rotation(); }
+void TapSway::SetStartRotation() {
+  _startRotation = Object().Rotation();
+  _tiltKnown = false;
+}
 
 void TapSway::RegisterHit(int finger, Vec2 screenPoint) {
   _hits.try_emplace(finger, HitInfo{screenPoint, Time::Precise()});
@@ -49,6 +56,13 @@ void TapSway::Sway() {
 
   Vec3 angles;
   for (int axis = 0; axis < 3; ++axis) {
+    // An axis with no room to swing lands on its one angle whatever the wave, so its sine is
+    // spared. Only a wave that is not a number could carry it off, and a finite one is not.
+    if (_minRotation[axis] == _maxRotation[axis] && std::isfinite(_minRotation[axis]) &&
+        std::isfinite(_frequency[axis]) && std::isfinite(_magnitude[axis])) {
+      angles[axis] = _minRotation[axis] + 0.0f;
+      continue;
+    }
     const float wave =
         WaveUtils::SmoothSineWave(_settings.offset, _frequency[axis], _magnitude[axis]);
     angles[axis] = Lerp(_minRotation[axis], _maxRotation[axis], (wave + 1) / 2);
@@ -67,8 +81,16 @@ void TapSway::Sway() {
 }
 
 void TapSway::TurnTowards(Vec3 degrees, float smoothing) {
-  const Quat target = _startRotation * AngleAxis(degrees.x, {1, 0, 0}) *
-                      AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+  // Most leaves turn about one axis alone, so the rest of the turn is kept from step to step.
+  const auto same = [](float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  };
+  if (!_tiltKnown || !same(degrees.x, _tiltDegrees.x) || !same(degrees.y, _tiltDegrees.y)) {
+    _tilt = _startRotation * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.y, {0, 1, 0});
+    _tiltDegrees = {degrees.x, degrees.y};
+    _tiltKnown = true;
+  }
+  const Quat target = _tilt * AngleAxis(degrees.z, {0, 0, 1});
   Object().SetRotation(Slerp(Object().Rotation(), target, Time::Delta() * smoothing));
 }
 
