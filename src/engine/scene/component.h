@@ -19,6 +19,8 @@ namespace perch {
 // OnDestroy run in the end, the latter only if Awake did.
 class Component : public Owner {
 public:
+  ~Component() override;
+
   SceneObject& Object() const { return *_object; }
 
   bool Enabled() const { return _enabled; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,20 +86,45 @@ public:
   // Looks at this object first, then at its descendants, passing over doomed ones.
   template <class T>
   T* GetInChildren(bool includeInactive = false) const {
-    T* found = Get<T>();
-    for (size_t i = 0; !found && i < _children.size(); ++i) {
-      if (_children[i]->Searchable(includeInactive)) {
-        found = _children[i]->GetInChildren<T>(includeInactive);
-      }
-    }
-    return found;
+    static SearchMemo<T*> memo;
+    return memo.Find(this, includeInactive, [&] { return Search<T>(includeInactive); });
   }
   template <class T>
   std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
-    std::vector<T*> found;
-    Collect(found, includeInactive);
-    return found;
+    static SearchMemo<std::vector<T*>> memo;
+    return memo.Find(this, includeInactive, [&] {
+      std::vector<T*> found;
+      Collect(found, includeInactive);
+      return found;
+    });
   }
+
+  // Counts the changes to any hierarchy that can alter what a search finds: objects and components
+  // that come and go or move, and objects that are switched on or off or doomed. It never repeats.
+  static uint64_t Changes() { return _changes; }
+
+  // The last answer to one search, kept until the hierarchy changes. The players and the game look
+  // for the same few things every step, in hierarchies that seldom change.
+  template <class Found>
+  class SearchMemo {
+  public:
+    template <class F>
+    const Found& Find(const void* from, bool includeInactive, F search) {
+      if (_changes != SceneObject::Changes() || _from != from || _includeInactive != includeInactive) {
+        _found = search();
+        _from = from;
+        _includeInactive = includeInactive;
+        _changes = SceneObject::Changes();
+      }
+      return _found;
+    }
+
+  private:
+    Found _found{};
+    const void* _from = nullptr;
+    uint64_t _changes = ~uint64_t{0};
+    bool _includeInactive = false;
+  };
 
   // The transform, relative to the parent.
   Vec3 LocalPosition() const { return _localPosition; }
@@ -133,6 +159,16 @@ private:
   explicit SceneObject(std::string name);
 
   template <class T>
+  T* Search(bool includeInactive) const {
+    T* found = Get<T>();
+    for (size_t i = 0; !found && i < _children.size(); ++i) {
+      if (_children[i]->Searchable(includeInactive)) {
+        found = _children[i]->Search<T>(includeInactive);
+      }
+    }
+    return found;
+  }
+  template <class T>
   void Collect(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : _components) {
       if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
@@ -142,6 +178,7 @@ private:
     }
   }
   bool Searchable(bool includeInactive) const { return !_doomed && (_active || includeInactive); }
+  static void Change() { ++_changes; }
 
   Component& Attach(std::unique_ptr<Component> component);
   void Build(const Template& build);
@@ -163,12 +200,17 @@ private:
   Vec3 _localScale{1};
   mutable Mat4 _localToWorld{1};
   mutable bool _moved = true;
+  // Kept apart from the matrix, from which no rotation comes back exactly.
+  mutable Quat _rotation{1, 0, 0, 0};
+  mutable bool _turned = true;
 
   int _layer = 0;
   bool _active = true;
   bool _activeInHierarchy = true;
   bool _building = false;
   bool _doomed = false;
+
+  static inline uint64_t _changes = 0;
 };
 
 }  // namespace perch

@@ -39,6 +39,7 @@ void World::UnloadScene(std::string name) {
 
 SceneObject& World::AddScene(std::string name, const Template& build) {
   SceneObject& scene = *_roots.emplace_back(new SceneObject(std::move(name)));
+  SceneObject::Change();
   if (build) scene.Build(build);
   return scene;
 }
@@ -115,6 +116,7 @@ void World::DestroyDoomed() {
       component->EndLife();
       std::erase_if(component->Object()._components,
                     [&](const auto& owned) { return owned.get() == component; });
+      SceneObject::Change();
     }
     for (const Ref<SceneObject>& doomed : std::exchange(_doomedObjects, {})) {
       if (doomed) Free(*doomed);
@@ -129,17 +131,21 @@ void World::Clear() {
   Persistent().End();
   Persistent()._children.clear();
   Persistent()._components.clear();
+  SceneObject::Change();
 }
 
 void World::Free(SceneObject& object) {
   object.End();
   if (object.Parent()) {
     object.Detach();
+    SceneObject::Change();
     return;
   }
   const auto place = std::ranges::find(_roots, &object, &std::unique_ptr<SceneObject>::get);
-  const auto scene = std::move(*place);
+  std::unique_ptr<SceneObject> scene = std::move(*place);
   _roots.erase(place);
+  scene.reset();
+  SceneObject::Change();
 }
 
 void World::Enlist(Component& component) {

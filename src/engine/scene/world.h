@@ -78,22 +78,30 @@ private:
 };
 
 // The first component of that type on an active object of any scene, or null. This walks every
-// object, so keep what it finds.
+// object whenever anything has changed since the last time, so keep what it finds.
 template <class T>
 T* Find(bool includeInactive = false) {
-  for (const auto& root : World::Current().Roots()) {
-    if (T* found = root->GetInChildren<T>(includeInactive)) return found;
-  }
-  return nullptr;
+  static SceneObject::SearchMemo<T*> memo;
+  const World& world = World::Current();
+  return memo.Find(&world, includeInactive, [&]() -> T* {
+    for (const auto& root : world.Roots()) {
+      if (T* found = root->GetInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  });
 }
 
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
-  std::vector<T*> all;
-  for (const auto& root : World::Current().Roots()) {
-    for (T* found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
-  }
-  return all;
+  static SceneObject::SearchMemo<std::vector<T*>> memo;
+  const World& world = World::Current();
+  return memo.Find(&world, includeInactive, [&] {
+    std::vector<T*> all;
+    for (const auto& root : world.Roots()) {
+      for (T* found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
+    }
+    return all;
+  });
 }
 
 }  // namespace perch
