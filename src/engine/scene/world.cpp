@@ -91,20 +91,23 @@ void World::Start() {
 }
 
 template <class F>
-void World::ForEachStarted(F call) {
+void World::ForEachStarted(bool Component::* overrides, F call) {
   // A component that is switched off and on again on the way must not have a second turn.
   for (size_t i = 0, count = _live.size(); i < count; ++i) {
     Component* component = _live[i];
-    if (component && component->_started && !component->_doomed) Guarded([&] { call(*component); });
+    if (component && component->*overrides && component->_started && !component->_doomed) {
+      Guarded([&] { call(*component); });
+    }
   }
 }
 
 void World::Update() {
-  ForEachStarted([](Component& component) { component.Update(); });
+  ForEachStarted(&Component::_overridesUpdate, [](Component& component) { component.Update(); });
 }
 
 void World::LateUpdate() {
-  ForEachStarted([](Component& component) { component.LateUpdate(); });
+  ForEachStarted(&Component::_overridesLateUpdate,
+                 [](Component& component) { component.LateUpdate(); });
 }
 
 void World::DestroyDoomed() {

@@ -65,7 +65,7 @@ private:
   void Unload(const std::string& name);
   void Free(SceneObject& object);
   template <class F>
-  void ForEachStarted(F call);
+  void ForEachStarted(bool Component::* overrides, F call);
 
   Builders _sceneBuilders;
   Builders _templates;
