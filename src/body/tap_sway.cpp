@@ -54,26 +54,28 @@ void TapSway::Sway() {
     _cooldownLeft = _settings.relaxCooldownFreeze;
   }
 
-  Vec3 angles;
-  for (int axis = 0; axis < 3; ++axis) {
+  const double now = Time::Precise();
+  const auto swing = [&](float least, float most, float frequency, float magnitude) {
     // An axis with no room to swing lands on its one angle whatever the wave, so its sine is
     // spared. Only a wave that is not a number could carry it off, and a finite one is not.
-    if (_minRotation[axis] == _maxRotation[axis] && std::isfinite(_minRotation[axis]) &&
-        std::isfinite(_frequency[axis]) && std::isfinite(_magnitude[axis])) {
-      angles[axis] = _minRotation[axis] + 0.0f;
-      continue;
+    if (least == most && std::isfinite(least) && std::isfinite(frequency) &&
+        std::isfinite(magnitude)) {
+      return least + 0.0f;
     }
-    const float wave =
-        WaveUtils::SmoothSineWave(_settings.offset, _frequency[axis], _magnitude[axis]);
-    angles[axis] = Lerp(_minRotation[axis], _maxRotation[axis], (wave + 1) / 2);
-  }
+    const float wave = WaveUtils::SmoothSineWave(now, _settings.offset, frequency, magnitude);
+    return Lerp(least, most, (wave + 1) / 2);
+  };
+  const Vec3 angles{swing(_minRotation.x, _maxRotation.x, _frequency.x, _magnitude.x),
+                    swing(_minRotation.y, _maxRotation.y, _frequency.y, _magnitude.y),
+                    swing(_minRotation.z, _maxRotation.z, _frequency.z, _magnitude.z)};
 
+  const float delta = Time::Delta();
   if (_cooldownLeft > 0) {
-    _cooldownLeft -= Time::Delta();
+    _cooldownLeft -= delta;
   } else {
     _frequency = _settings.minFrequency;
     _magnitude = _settings.minMagnitude;
-    const float ease = Time::Delta() * _settings.relaxSmoothing;
+    const float ease = delta * _settings.relaxSmoothing;
     _minRotation = Lerp(_minRotation, _settings.minRelaxRotation, ease);
     _maxRotation = Lerp(_maxRotation, _settings.maxRelaxRotation, ease);
   }
