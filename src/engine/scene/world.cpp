@@ -88,13 +88,22 @@ void World::Start() {
   std::erase(_live, nullptr);
   for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = i;
   _liveChanged = false;
+  _updates.stale = _lateUpdates.stale = true;
 }
 
 template <class F>
-void World::ForEachStarted(bool Component::* overrides, F call) {
-  // A component that is switched off and on again on the way must not have a second turn.
-  for (size_t i = 0, count = _live.size(); i < count; ++i) {
-    Component* component = _live[i];
+void World::ForEachStarted(Phase& phase, bool Component::* overrides, F call) {
+  if (phase.stale) {
+    phase.places.clear();
+    for (size_t i = 0; i < _live.size(); ++i) {
+      if (_live[i] && _live[i]->*overrides) phase.places.push_back(i);
+    }
+    phase.stale = false;
+  }
+  // A component that is switched off and on again on the way must not have a second turn. It
+  // comes back in a new place, which is not among these.
+  for (size_t n = 0, count = phase.places.size(); n < count; ++n) {
+    Component* component = _live[phase.places[n]];
     if (component && component->*overrides && component->_started && !component->_doomed) {
       Guarded([&] { call(*component); });
     }
@@ -102,11 +111,12 @@ void World::ForEachStarted(bool Component::* overrides, F call) {
 }
 
 void World::Update() {
-  ForEachStarted(&Component::_overridesUpdate, [](Component& component) { component.Update(); });
+  ForEachStarted(_updates, &Component::_overridesUpdate,
+                 [](Component& component) { component.Update(); });
 }
 
 void World::LateUpdate() {
-  ForEachStarted(&Component::_overridesLateUpdate,
+  ForEachStarted(_lateUpdates, &Component::_overridesLateUpdate,
                  [](Component& component) { component.LateUpdate(); });
 }
 
@@ -155,6 +165,7 @@ void World::Enlist(Component& component) {
   component._liveIndex = _live.size();
   _live.push_back(&component);
   _liveChanged = true;
+  _updates.stale = _lateUpdates.stale = true;
 }
 
 void World::Dismiss(Component& component) {

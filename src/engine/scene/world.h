@@ -64,8 +64,14 @@ private:
   void Load(const std::string& name);
   void Unload(const std::string& name);
   void Free(SceneObject& object);
+  // The places in _live of the components that override one phase, as far as is known. They are
+  // found anew once components have come or _live has closed its gaps.
+  struct Phase {
+    std::vector<size_t> places;
+    bool stale = true;
+  };
   template <class F>
-  void ForEachStarted(bool Component::* overrides, F call);
+  void ForEachStarted(Phase& phase, bool Component::* overrides, F call);
 
   Builders _sceneBuilders;
   Builders _templates;
@@ -73,6 +79,8 @@ private:
   std::vector<std::pair<Change, std::string>> _changes;
   std::vector<Component*> _live;  // With gaps where components were disabled.
   bool _liveChanged = false;
+  Phase _updates;
+  Phase _lateUpdates;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<Ref<SceneObject>> _doomedObjects;
 };
