@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/async/owner.h"
@@ -74,7 +77,7 @@ public:
   template <class T>
   T* Get() const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = Cast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -110,7 +113,8 @@ public:
   public:
     template <class F>
     const Found& Find(const void* from, bool includeInactive, F search) {
-      if (_changes != SceneObject::Changes() || _from != from || _includeInactive != includeInactive) {
+      if (_changes != SceneObject::Changes() || _from != from ||
+          _includeInactive != includeInactive) {
         _found = search();
         _from = from;
         _includeInactive = includeInactive;
@@ -171,12 +175,33 @@ private:
   template <class T>
   void Collect(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = Cast<T>(component.get())) found.push_back(match);
     }
     for (const auto& child : _children) {
       if (child->Searchable(includeInactive)) child->Collect(found, includeInactive);
     }
   }
+  // dynamic_cast, with its answer for each kind of component kept: where a T lies within a
+  // component depends on the component's class alone, and the searches put the same question to
+  // the same few classes over and over. A clash of two classes in the table only costs a cast.
+  template <class T, class C>
+  static T* Cast(C* component) {
+    struct Known {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;
+      bool is = false;
+    };
+    static Known known[64];
+    const std::type_info* type = &typeid(*component);
+    Known& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % std::size(known)];
+    if (entry.type != type) {
+      T* cast = dynamic_cast<T*>(component);
+      entry = {type, cast ? Address(cast) - Address(component) : 0, cast != nullptr};
+      return cast;
+    }
+    return entry.is ? reinterpret_cast<T*>(Address(component) + entry.offset) : nullptr;
+  }
+  static std::intptr_t Address(const void* at) { return reinterpret_cast<std::intptr_t>(at); }
   bool Searchable(bool includeInactive) const { return !_doomed && (_active || includeInactive); }
   static void Change() { ++_changes; }
 
