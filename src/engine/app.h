@@ -30,9 +30,8 @@ public:
   // returns its null backend there, as a smart pointer), else by the default constructor.
   template <class T>
   T& Get() {
-    if (T* existing = Find<T>()) [[likely]]
-      return *existing;
-    return Make<T>();
+    T* existing = Find<T>();
+    return existing ? *existing : Make<T>();
   }
 
   // This game's T if it has been made, else null.
