@@ -1,5 +1,9 @@
 #include "body/tap_sway.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "core/util/wave_utils.h"
 #include "engine/physics/collider.h"
 
@@ -15,7 +19,10 @@ void TapSway::Awake() {
 
 void TapSway::InitCollider() { _collider = Object().Get<Collider>(); }
 
-void TapSway::SetStartRotation() { _startRotation = Object().Rotation(); }
+void TapSway::SetStartRotation() {
+  _startRotation = Object().Rotation();
+  _tiltKnown = false;
+}
 
 void TapSway::RegisterHit(int finger, Vec2 screenPoint) {
   _hits.try_emplace(finger, HitInfo{screenPoint, Time::Precise()});
@@ -47,19 +54,28 @@ void TapSway::Sway() {
     _cooldownLeft = _settings.relaxCooldownFreeze;
   }
 
-  Vec3 angles;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float wave =
-        WaveUtils::SmoothSineWave(_settings.offset, _frequency[axis], _magnitude[axis]);
-    angles[axis] = Lerp(_minRotation[axis], _maxRotation[axis], (wave + 1) / 2);
-  }
+  const double now = Time::Precise();
+  const auto swing = [&](float least, float most, float frequency, float magnitude) {
+    // An axis with no room to swing lands on its one angle whatever the wave, so its sine is
+    // spared. Only a wave that is not a number could carry it off, and a finite one is not.
+    if (least == most && std::isfinite(least) && std::isfinite(frequency) &&
+        std::isfinite(magnitude)) {
+      return least + 0.0f;
+    }
+    const float wave = WaveUtils::SmoothSineWave(now, _settings.offset, frequency, magnitude);
+    return Lerp(least, most, (wave + 1) / 2);
+  };
+  const Vec3 angles{swing(_minRotation.x, _maxRotation.x, _frequency.x, _magnitude.x),
+                    swing(_minRotation.y, _maxRotation.y, _frequency.y, _magnitude.y),
+                    swing(_minRotation.z, _maxRotation.z, _frequency.z, _magnitude.z)};
 
+  const float delta = Time::Delta();
   if (_cooldownLeft > 0) {
-    _cooldownLeft -= Time::Delta();
+    _cooldownLeft -= delta;
   } else {
     _frequency = _settings.minFrequency;
     _magnitude = _settings.minMagnitude;
-    const float ease = Time::Delta() * _settings.relaxSmoothing;
+    const float ease = delta * _settings.relaxSmoothing;
     _minRotation = Lerp(_minRotation, _settings.minRelaxRotation, ease);
     _maxRotation = Lerp(_maxRotation, _settings.maxRelaxRotation, ease);
   }
@@ -67,8 +83,16 @@ void TapSway::Sway() {
 }
 
 void TapSway::TurnTowards(Vec3 degrees, float smoothing) {
-  const Quat target = _startRotation * AngleAxis(degrees.x, {1, 0, 0}) *
-                      AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+  // Most leaves turn about one axis alone, so the rest of the turn is kept from step to step.
+  const auto same = [](float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  };
+  if (!_tiltKnown || !same(degrees.x, _tiltDegrees.x) || !same(degrees.y, _tiltDegrees.y)) {
+    _tilt = _startRotation * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.y, {0, 1, 0});
+    _tiltDegrees = {degrees.x, degrees.y};
+    _tiltKnown = true;
+  }
+  const Quat target = _tilt * AngleAxis(degrees.z, {0, 0, 1});
   Object().SetRotation(Slerp(Object().Rotation(), target, Time::Delta() * smoothing));
 }
 

@@ -70,6 +70,10 @@ private:
   Settings _settings;
   Ref<Collider> _collider;
   Quat _startRotation{1, 0, 0, 0};
+  // The start rotation turned about x and then y by these degrees.
+  Quat _tilt{1, 0, 0, 0};
+  Vec2 _tiltDegrees{0};
+  bool _tiltKnown = false;
   Vec3 _frequency{0};
   Vec3 _magnitude{0};
   Vec3 _minRotation{0};

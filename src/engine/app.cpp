@@ -16,11 +16,6 @@
 #include "engine/ui/pointer.h"
 
 namespace perch {
-namespace {
-
-App* current = nullptr;
-
-}  // namespace
 
 App::App() : _previous(std::exchange(current, this)) {}
 
@@ -34,13 +29,6 @@ App::~App() {
   }
   current = _previous;
 }
-
-App& App::Current() {
-  assert(current && "This needs an App.");
-  return *current;
-}
-
-bool App::Exists() { return current != nullptr; }
 
 void App::Step(bool draw) {
   auto& world = Get<World>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -19,19 +20,18 @@ public:
   App& operator=(const App&) = delete;
 
   // The newest App that is still alive.
-  static App& Current();
-  static bool Exists();
+  static App& Current() {
+    assert(current && "This needs an App.");
+    return *current;
+  }
+  static bool Exists() { return current != nullptr; }
 
   // This game's T, made on first use: by `T::MakeDefault()` if there is one (a device interface
   // returns its null backend there, as a smart pointer), else by the default constructor.
   template <class T>
   T& Get() {
-    if (T* existing = Find<T>()) return *existing;
-    if constexpr (requires { T::MakeDefault(); }) {
-      return Provide<T>(T::MakeDefault());
-    } else {
-      return Provide<T>(std::make_shared<T>());
-    }
+    T* existing = Find<T>();
+    return existing ? *existing : Make<T>();
   }
 
   // This game's T if it has been made, else null.
@@ -68,6 +68,15 @@ public:
   Event<> EventQuit;  // Raised as the App ends, while every scene still stands.
 
 private:
+  // Out of the way of Get, which the game calls all the time.
+  template <class T>
+  [[gnu::noinline]] T& Make() {
+    if constexpr (requires { T::MakeDefault(); }) {
+      return Provide<T>(T::MakeDefault());
+    } else {
+      return Provide<T>(std::make_shared<T>());
+    }
+  }
   template <class T>
   static size_t SlotOf() {
     static const size_t slot = NewSlot();
@@ -75,6 +84,8 @@ private:
   }
   static size_t NewSlot();
   void Store(size_t slot, std::shared_ptr<void> object);
+
+  static inline App* current = nullptr;
 
   App* _previous;
   std::vector<std::shared_ptr<void>> _slots;

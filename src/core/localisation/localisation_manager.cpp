@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <memory>
 
 #include "core/localisation/localisation_tools.h"
 #include "core/localisation/localised_dialogue.h"
@@ -16,19 +18,38 @@
 namespace perch {
 namespace {
 
+// The tables as last read from their files. Each game that starts in the same process reads the
+// same files, and a table takes far longer to parse than its file takes to compare.
+struct ParsedTable {
+  std::string file;
+  std::shared_ptr<const LocalisedDialogue> table;
+};
+std::map<std::string, ParsedTable, std::less<>> parsedTables;
+
+std::shared_ptr<const LocalisedDialogue> Parse(const std::string& path) {
+  std::string file = Assets::Read(path).value_or("{}");
+  ParsedTable& parsed = parsedTables[path];
+  if (parsed.table && parsed.file == file) return parsed.table;
+  auto table = std::make_shared<LocalisedDialogue>();
+  for (const Data& entry : Data::Parse(file)) {
+    LocalisedDialogue::Texts& texts = table->LocalisedStrings[entry.Key()];
+    for (const Data& text : entry) texts[text.Key()] = text.AsString();
+  }
+  parsed = {std::move(file), table};
+  return table;
+}
+
 // A table that is read from its file when it is first looked into.
 struct Lookup {
   std::string name;
-  std::optional<LocalisedDialogue> table;
+  std::shared_ptr<const LocalisedDialogue> table;
 
   const LocalisedDialogue& Table() {
-    if (table) return *table;
-    table.emplace();
-    const auto path =
-        fmt::format("{}/{}.json", DialogueConfig::LOCALISED_STRINGS_LOOKUP_DIRECTORY, name);
-    for (const Data& entry : Data::Parse(Assets::Read(path).value_or("{}"))) {
-      LocalisedDialogue::Texts& texts = table->LocalisedStrings[entry.Key()];
-      for (const Data& text : entry) texts[text.Key()] = text.AsString();
+    if (!table) {
+      // One that cannot be parsed throws once, and is empty from then on.
+      table = std::make_shared<const LocalisedDialogue>();
+      table = Parse(
+          fmt::format("{}/{}.json", DialogueConfig::LOCALISED_STRINGS_LOOKUP_DIRECTORY, name));
     }
     return *table;
   }
@@ -39,7 +60,7 @@ struct Lookups {
 
   Lookups() {
     for (std::string& name : Assets::List(DialogueConfig::LOCALISED_STRINGS_LOOKUP_DIRECTORY)) {
-      all.push_back({std::move(name), std::nullopt});
+      all.push_back({std::move(name), nullptr});
     }
   }
 
@@ -117,7 +138,8 @@ const LocalisedDialogue* LocalisationManager::GetUILookup() {
 void LocalisationManager::SetLookup(std::string_view name, LocalisedDialogue table) {
   Lookups& lookups = App::Current().Get<Lookups>();
   Lookup* known = lookups.Find(name);
-  (known ? *known : lookups.all.emplace_back()) = {std::string(name), std::move(table)};
+  (known ? *known : lookups.all.emplace_back()) = {
+      std::string(name), std::make_shared<const LocalisedDialogue>(std::move(table))};
 }
 
 LocalisationManager::FontData LocalisationManager::GetFonts(Language language) {

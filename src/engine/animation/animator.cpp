@@ -24,7 +24,22 @@ Animator::Animator(std::vector<Layer> layers) {
     }
     _machines.push_back({std::move(layer)});
   }
-  for (Machine& machine : _machines) machine.Current.In = &machine.Definition.States.at(0);
+  for (Machine& machine : _machines) {
+    const std::vector<State>& states = machine.Definition.States;
+    machine.Current.In = &states.at(0);
+    const auto first = [&](const std::string& name) {
+      return static_cast<size_t>(&StateNamed(machine.Definition, name) - states.data());
+    };
+    for (const State& state : states) machine.NameOf.push_back(first(state.Name));
+    for (const Transition& transition : machine.Definition.Transitions) {
+      machine.Links.push_back({
+          .From = transition.From.empty() ? NONE : first(transition.From),
+          .To = first(transition.To),
+          .Flag = transition.Flag.empty() ? nullptr : &_parameters.at(transition.Flag),
+          .Trigger = transition.Trigger.empty() ? nullptr : &_parameters.at(transition.Trigger),
+      });
+    }
+  }
 }
 
 void Animator::SetBool(std::string_view flag, bool value) {
@@ -77,24 +92,26 @@ void Animator::Advance(Machine& machine, float seconds) {
   // A cross-fade is never cut short, so nothing jumps. A trigger keeps until it is over.
   if (current.Time < machine.FadeSeconds) return;
   LeavePrevious(machine);
-  for (const Transition& transition : machine.Definition.Transitions) {
-    if (!Holds(transition, current, before)) continue;
-    if (!transition.Trigger.empty()) SetBool(transition.Trigger, false);
-    return Enter(machine, StateNamed(machine.Definition, transition.To), transition.Seconds);
+  const std::vector<Transition>& transitions = machine.Definition.Transitions;
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const Link& link = machine.Links[i];
+    if (!Holds(transitions[i], link, machine, before)) continue;
+    if (link.Trigger) *link.Trigger = false;
+    return Enter(machine, machine.Definition.States[link.To], transitions[i].Seconds);
   }
 }
 
-bool Animator::Holds(const Transition& transition, const Playing& playing, float before) const {
+bool Animator::Holds(const Transition& transition, const Link& link, const Machine& machine,
+                     float before) const {
+  const Playing& playing = machine.Current;
   const State& state = *playing.In;
-  if (transition.From.empty() ? transition.To == state.Name : transition.From != state.Name) {
-    return false;
-  }
+  const size_t name = machine.NameOf[playing.In - machine.Definition.States.data()];
+  if (link.From == NONE ? link.To == name : link.From != name) return false;
   const bool atEnd = state.Clip.Loops
                          ? state.Clip.TimeAfter(playing.Time) < state.Clip.TimeAfter(before)
                          : playing.Time >= state.Clip.Length;
-  return (!transition.AtEnd || atEnd) &&
-         (transition.Flag.empty() || GetBool(transition.Flag) == transition.FlagValue) &&
-         (transition.Trigger.empty() || GetBool(transition.Trigger));
+  return (!transition.AtEnd || atEnd) && (!link.Flag || *link.Flag == transition.FlagValue) &&
+         (!link.Trigger || *link.Trigger);
 }
 
 void Animator::Enter(Machine& machine, const State& state, float fadeSeconds) {

@@ -63,18 +63,30 @@ private:
     const State* In = nullptr;
     float Time = 0;
   };
+  // A transition with its names looked up, since it is tried every step. A state is known by the
+  // first of its layer's states that has its name.
+  struct Link {
+    size_t From = NONE;  // NONE for any state but `To`.
+    size_t To = 0;
+    const bool* Flag = nullptr;
+    bool* Trigger = nullptr;
+  };
+  static constexpr size_t NONE = ~size_t{0};
   struct Machine {
     Layer Definition;
     Playing Current;
     Playing Previous;  // While it fades out.
     float FadeSeconds = 0;
+    std::vector<size_t> NameOf;  // For each state, the first state of its name.
+    std::vector<Link> Links;     // For each transition.
   };
 
   void Awake() override;
   void Start() override;
   void Update() override;
   void Advance(Machine& machine, float seconds);
-  bool Holds(const Transition& transition, const Playing& playing, float before) const;
+  bool Holds(const Transition& transition, const Link& link, const Machine& machine,
+             float before) const;
   void Enter(Machine& machine, const State& state, float fadeSeconds);
   void LeavePrevious(Machine& machine);
 

@@ -6,6 +6,8 @@
 
 namespace perch {
 
+Component::~Component() { SceneObject::Change(); }
+
 void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   if (_object) Refresh();

@@ -19,6 +19,8 @@ namespace perch {
 // OnDestroy run in the end, the latter only if Awake did.
 class Component : public Owner {
 public:
+  ~Component() override;
+
   SceneObject& Object() const { return *_object; }
 
   bool Enabled() const { return _enabled; }
@@ -35,8 +37,10 @@ protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // These two note that they are not overridden, so that the world stops calling them. An override
+  // must not call them.
+  virtual void Update() { _overridesUpdate = false; }
+  virtual void LateUpdate() { _overridesLateUpdate = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -58,6 +62,8 @@ private:
   bool _started = false;
   bool _doomed = false;
   bool _ended = false;
+  bool _overridesUpdate = true;
+  bool _overridesLateUpdate = true;
 };
 
 }  // namespace perch

@@ -8,9 +8,12 @@
 
 namespace perch {
 
-SceneObject::SceneObject(std::string name) : Name(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : Name(std::move(name)) { Change(); }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+  // Its children and components go after this, and each of those counts as a change too.
+  Change();
+}
 
 SceneObject& SceneObject::SetLayer(int layer) {
   _layer = layer;
@@ -24,6 +27,7 @@ SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition) {
   child._layer = _layer;
   child._activeInHierarchy = _activeInHierarchy;
   child._localPosition = localPosition;
+  Change();
   return child;
 }
 
@@ -46,6 +50,7 @@ SceneObject& SceneObject::SetParent(SceneObject& parent, bool keepWorldTransform
 
   parent._children.push_back(Detach());
   _parent = &parent;
+  Change();
   MarkMoved();
   if (keepWorldTransform) {
     SetPosition(position).SetRotation(rotation);
@@ -70,6 +75,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
   auto self = Detach();
   auto& siblings = _parent->_children;
   siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));
+  Change();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -86,6 +92,7 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 
 SceneObject& SceneObject::SetActive(bool active) {
   if (std::exchange(_active, active) == active) return *this;
+  Change();
   PropagateActive();
   RefreshComponents();
   return *this;
@@ -102,6 +109,7 @@ void SceneObject::Destroy(float afterSeconds) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *_components.emplace_back(std::move(component));
   attached._object = this;
+  Change();
   attached.Wake();
   attached.Refresh();
   return attached;
@@ -148,6 +156,7 @@ void SceneObject::RefreshComponents() {
 void SceneObject::MarkDoomed() {
   // Each is listed by itself, so none escapes by changing its parent before the end of the step.
   _doomed = true;
+  Change();
   World::Current().Doom(*this);
   for (const auto& component : _components) component->_doomed = true;
   for (const auto& child : _children) child->MarkDoomed();
@@ -158,6 +167,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto place = siblings.begin() + SiblingIndex();
   auto self = std::move(*place);
   siblings.erase(place);
+  Change();
   return self;
 }
 

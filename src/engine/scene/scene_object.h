@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/async/owner.h"
@@ -73,7 +77,7 @@ public:
   template <class T>
   T* Get() const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = Cast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -85,20 +89,46 @@ public:
   // Looks at this object first, then at its descendants, passing over doomed ones.
   template <class T>
   T* GetInChildren(bool includeInactive = false) const {
-    T* found = Get<T>();
-    for (size_t i = 0; !found && i < _children.size(); ++i) {
-      if (_children[i]->Searchable(includeInactive)) {
-        found = _children[i]->GetInChildren<T>(includeInactive);
-      }
-    }
-    return found;
+    static SearchMemo<T*> memo;
+    return memo.Find(this, includeInactive, [&] { return Search<T>(includeInactive); });
   }
   template <class T>
   std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
-    std::vector<T*> found;
-    Collect(found, includeInactive);
-    return found;
+    static SearchMemo<std::vector<T*>> memo;
+    return memo.Find(this, includeInactive, [&] {
+      std::vector<T*> found;
+      Collect(found, includeInactive);
+      return found;
+    });
   }
+
+  // Counts the changes to any hierarchy that can alter what a search finds: objects and components
+  // that come and go or move, and objects that are switched on or off or doomed. It never repeats.
+  static uint64_t Changes() { return _changes; }
+
+  // The last answer to one search, kept until the hierarchy changes. The players and the game look
+  // for the same few things every step, in hierarchies that seldom change.
+  template <class Found>
+  class SearchMemo {
+  public:
+    template <class F>
+    const Found& Find(const void* from, bool includeInactive, F search) {
+      if (_changes != SceneObject::Changes() || _from != from ||
+          _includeInactive != includeInactive) {
+        _found = search();
+        _from = from;
+        _includeInactive = includeInactive;
+        _changes = SceneObject::Changes();
+      }
+      return _found;
+    }
+
+  private:
+    Found _found{};
+    const void* _from = nullptr;
+    uint64_t _changes = ~uint64_t{0};
+    bool _includeInactive = false;
+  };
 
   // The transform, relative to the parent.
   Vec3 LocalPosition() const { return _localPosition; }
@@ -133,15 +163,47 @@ private:
   explicit SceneObject(std::string name);
 
   template <class T>
+  T* Search(bool includeInactive) const {
+    T* found = Get<T>();
+    for (size_t i = 0; !found && i < _children.size(); ++i) {
+      if (_children[i]->Searchable(includeInactive)) {
+        found = _children[i]->Search<T>(includeInactive);
+      }
+    }
+    return found;
+  }
+  template <class T>
   void Collect(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = Cast<T>(component.get())) found.push_back(match);
     }
     for (const auto& child : _children) {
       if (child->Searchable(includeInactive)) child->Collect(found, includeInactive);
     }
   }
+  // dynamic_cast, with its answer for each kind of component kept: where a T lies within a
+  // component depends on the component's class alone, and the searches put the same question to
+  // the same few classes over and over. A clash of two classes in the table only costs a cast.
+  template <class T, class C>
+  static T* Cast(C* component) {
+    struct Known {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;
+      bool is = false;
+    };
+    static Known known[64];
+    const std::type_info* type = &typeid(*component);
+    Known& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % std::size(known)];
+    if (entry.type != type) {
+      T* cast = dynamic_cast<T*>(component);
+      entry = {type, cast ? Address(cast) - Address(component) : 0, cast != nullptr};
+      return cast;
+    }
+    return entry.is ? reinterpret_cast<T*>(Address(component) + entry.offset) : nullptr;
+  }
+  static std::intptr_t Address(const void* at) { return reinterpret_cast<std::intptr_t>(at); }
   bool Searchable(bool includeInactive) const { return !_doomed && (_active || includeInactive); }
+  static void Change() { ++_changes; }
 
   Component& Attach(std::unique_ptr<Component> component);
   void Build(const Template& build);
@@ -163,12 +225,17 @@ private:
   Vec3 _localScale{1};
   mutable Mat4 _localToWorld{1};
   mutable bool _moved = true;
+  // Kept apart from the matrix, from which no rotation comes back exactly.
+  mutable Quat _rotation{1, 0, 0, 0};
+  mutable bool _turned = true;
 
   int _layer = 0;
   bool _active = true;
   bool _activeInHierarchy = true;
   bool _building = false;
   bool _doomed = false;
+
+  static inline uint64_t _changes = 0;
 };
 
 }  // namespace perch

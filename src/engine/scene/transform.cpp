@@ -34,7 +34,11 @@ const Mat4& SceneObject::LocalToWorld() const {
 }
 
 Quat SceneObject::Rotation() const {
-  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+  if (_turned) {
+    _rotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    _turned = false;
+  }
+  return _rotation;
 }
 
 Vec3 SceneObject::WorldScale() const {
@@ -61,8 +65,9 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 void SceneObject::MarkMoved() {
   // Whatever lies below a moved object is marked already.
-  if (_moved) return;
+  if (_moved && _turned) return;
   _moved = true;
+  _turned = true;
   for (const auto& child : _children) child->MarkMoved();
 }
 

@@ -39,6 +39,7 @@ void World::UnloadScene(std::string name) {
 
 SceneObject& World::AddScene(std::string name, const Template& build) {
   SceneObject& scene = *_roots.emplace_back(new SceneObject(std::move(name)));
+  SceneObject::Change();
   if (build) scene.Build(build);
   return scene;
 }
@@ -87,23 +88,36 @@ void World::Start() {
   std::erase(_live, nullptr);
   for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = i;
   _liveChanged = false;
+  _updates.stale = _lateUpdates.stale = true;
 }
 
 template <class F>
-void World::ForEachStarted(F call) {
-  // A component that is switched off and on again on the way must not have a second turn.
-  for (size_t i = 0, count = _live.size(); i < count; ++i) {
-    Component* component = _live[i];
-    if (component && component->_started && !component->_doomed) Guarded([&] { call(*component); });
+void World::ForEachStarted(Phase& phase, bool Component::* overrides, F call) {
+  if (phase.stale) {
+    phase.places.clear();
+    for (size_t i = 0; i < _live.size(); ++i) {
+      if (_live[i] && _live[i]->*overrides) phase.places.push_back(i);
+    }
+    phase.stale = false;
+  }
+  // A component that is switched off and on again on the way must not have a second turn. It
+  // comes back in a new place, which is not among these.
+  for (size_t n = 0, count = phase.places.size(); n < count; ++n) {
+    Component* component = _live[phase.places[n]];
+    if (component && component->*overrides && component->_started && !component->_doomed) {
+      Guarded([&] { call(*component); });
+    }
   }
 }
 
 void World::Update() {
-  ForEachStarted([](Component& component) { component.Update(); });
+  ForEachStarted(_updates, &Component::_overridesUpdate,
+                 [](Component& component) { component.Update(); });
 }
 
 void World::LateUpdate() {
-  ForEachStarted([](Component& component) { component.LateUpdate(); });
+  ForEachStarted(_lateUpdates, &Component::_overridesLateUpdate,
+                 [](Component& component) { component.LateUpdate(); });
 }
 
 void World::DestroyDoomed() {
@@ -115,6 +129,7 @@ void World::DestroyDoomed() {
       component->EndLife();
       std::erase_if(component->Object()._components,
                     [&](const auto& owned) { return owned.get() == component; });
+      SceneObject::Change();
     }
     for (const Ref<SceneObject>& doomed : std::exchange(_doomedObjects, {})) {
       if (doomed) Free(*doomed);
@@ -129,23 +144,28 @@ void World::Clear() {
   Persistent().End();
   Persistent()._children.clear();
   Persistent()._components.clear();
+  SceneObject::Change();
 }
 
 void World::Free(SceneObject& object) {
   object.End();
   if (object.Parent()) {
     object.Detach();
+    SceneObject::Change();
     return;
   }
   const auto place = std::ranges::find(_roots, &object, &std::unique_ptr<SceneObject>::get);
-  const auto scene = std::move(*place);
+  std::unique_ptr<SceneObject> scene = std::move(*place);
   _roots.erase(place);
+  scene.reset();
+  SceneObject::Change();
 }
 
 void World::Enlist(Component& component) {
   component._liveIndex = _live.size();
   _live.push_back(&component);
   _liveChanged = true;
+  _updates.stale = _lateUpdates.stale = true;
 }
 
 void World::Dismiss(Component& component) {

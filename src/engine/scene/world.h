@@ -64,8 +64,14 @@ private:
   void Load(const std::string& name);
   void Unload(const std::string& name);
   void Free(SceneObject& object);
+  // The places in _live of the components that override one phase, as far as is known. They are
+  // found anew once components have come or _live has closed its gaps.
+  struct Phase {
+    std::vector<size_t> places;
+    bool stale = true;
+  };
   template <class F>
-  void ForEachStarted(F call);
+  void ForEachStarted(Phase& phase, bool Component::* overrides, F call);
 
   Builders _sceneBuilders;
   Builders _templates;
@@ -73,27 +79,37 @@ private:
   std::vector<std::pair<Change, std::string>> _changes;
   std::vector<Component*> _live;  // With gaps where components were disabled.
   bool _liveChanged = false;
+  Phase _updates;
+  Phase _lateUpdates;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<Ref<SceneObject>> _doomedObjects;
 };
 
 // The first component of that type on an active object of any scene, or null. This walks every
-// object, so keep what it finds.
+// object whenever anything has changed since the last time, so keep what it finds.
 template <class T>
 T* Find(bool includeInactive = false) {
-  for (const auto& root : World::Current().Roots()) {
-    if (T* found = root->GetInChildren<T>(includeInactive)) return found;
-  }
-  return nullptr;
+  static SceneObject::SearchMemo<T*> memo;
+  const World& world = World::Current();
+  return memo.Find(&world, includeInactive, [&]() -> T* {
+    for (const auto& root : world.Roots()) {
+      if (T* found = root->GetInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  });
 }
 
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
-  std::vector<T*> all;
-  for (const auto& root : World::Current().Roots()) {
-    for (T* found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
-  }
-  return all;
+  static SceneObject::SearchMemo<std::vector<T*>> memo;
+  const World& world = World::Current();
+  return memo.Find(&world, includeInactive, [&] {
+    std::vector<T*> all;
+    for (const auto& root : world.Roots()) {
+      for (T* found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
+    }
+    return all;
+  });
 }
 
 }  // namespace perch
