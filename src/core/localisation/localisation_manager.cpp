@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,23 +20,26 @@ namespace perch {
 namespace {
 
 // The tables as last read from their files. Each game that starts in the same process reads the
-// same files, and a table takes far longer to parse than its file takes to compare.
+// same files, and a table takes far longer to parse than its file takes to compare. A file is known
+// again by its size and hash, so that its text need not be kept beside the table.
 struct ParsedTable {
-  std::string file;
+  size_t size = 0;
+  size_t hash = 0;
   std::shared_ptr<const LocalisedDialogue> table;
 };
 std::map<std::string, ParsedTable, std::less<>> parsedTables;
 
 std::shared_ptr<const LocalisedDialogue> Parse(const std::string& path) {
-  std::string file = Assets::Read(path).value_or("{}");
+  const std::string file = Assets::Read(path).value_or("{}");
+  const size_t hash = std::hash<std::string>{}(file);
   ParsedTable& parsed = parsedTables[path];
-  if (parsed.table && parsed.file == file) return parsed.table;
+  if (parsed.table && parsed.size == file.size() && parsed.hash == hash) return parsed.table;
   auto table = std::make_shared<LocalisedDialogue>();
   for (const Data& entry : Data::Parse(file)) {
     LocalisedDialogue::Texts& texts = table->LocalisedStrings[entry.Key()];
     for (const Data& text : entry) texts[text.Key()] = text.AsString();
   }
-  parsed = {std::move(file), table};
+  parsed = {file.size(), hash, table};
   return table;
 }
 

@@ -225,7 +225,8 @@ private:
   Vec3 _localScale{1};
   mutable Mat4 _localToWorld{1};
   mutable bool _moved = true;
-  // Kept apart from the matrix, from which no rotation comes back exactly.
+  // The world rotation, worked out from the parents' again only once `_turned` is set. The matrix
+  // cannot stand in for it, since no rotation comes back from a matrix exactly.
   mutable Quat _rotation{1, 0, 0, 0};
   mutable bool _turned = true;
 
