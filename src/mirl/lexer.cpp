@@ -54,10 +54,6 @@ TokenList Lexer::Tokenise(std::string_view source, std::string& prepared) {
   return std::move(lexer._tokens);
 }
 
-int Lexer::LineIndentation(std::string_view line) {
-  return text::Width(line.substr(0, text::LeadingSpace(line)));
-}
-
 void Lexer::TokeniseLine(std::string_view line) {
   _line = line;
   ++_lineNumber;
