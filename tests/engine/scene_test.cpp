@@ -113,6 +113,36 @@ TEST_F(Scene, ReparentingKeepsTheWorldTransform) {
   EXPECT_EQ(child.WorldScale(), Vec3(2));
 }
 
+// Searches keep their answers, so each kind of change to the hierarchy must reach them.
+TEST_F(Scene, SearchesSeeEveryChangeToTheHierarchy) {
+  struct Marker : Component {};
+  const auto found = [&] {
+    return std::tuple(Find<Marker>(), FindAll<Marker>().size(), root.GetInChildren<Marker>(),
+                      Find<Marker>(true));
+  };
+  EXPECT_EQ(found(), std::tuple(nullptr, 0u, nullptr, nullptr));
+  SceneObject& holder = root.AddChild("Holder");
+  Marker& marker = holder.AddChild("Marked").Add<Marker>();
+  EXPECT_EQ(found(), std::tuple(&marker, 1u, &marker, &marker));
+  holder.SetActive(false);
+  EXPECT_EQ(found(), std::tuple(nullptr, 0u, nullptr, &marker));
+  marker.Object().SetParent(root);
+  EXPECT_EQ(found(), std::tuple(&marker, 1u, &marker, &marker));
+  marker.Object().Destroy();
+  app.Step();
+  EXPECT_EQ(found(), std::tuple(nullptr, 0u, nullptr, nullptr));
+}
+
+TEST_F(Scene, AChildTurnsWithItsParentAfterItsRotationWasRead) {
+  SceneObject& parent = root.AddChild("Parent");
+  SceneObject& child = parent.AddChild("Child").SetLocalEuler({0, 90, 0});
+  EXPECT_LT(glm::distance(child.Forward(), Vec3(1, 0, 0)), 1e-5f);
+  parent.SetLocalEuler({0, 90, 0});
+  EXPECT_LT(glm::distance(child.Forward(), Vec3(0, 0, -1)), 1e-5f);
+  parent.SetLocalEuler({0, 0, 0});
+  EXPECT_LT(glm::distance(child.Forward(), Vec3(1, 0, 0)), 1e-5f);
+}
+
 TEST_F(Scene, FollowingAnEmptyReferenceIsLoggedAndPlayGoesOn) {
   LogCapture log;
   Ref<SceneObject> gone = root.AddChild("Gone");
