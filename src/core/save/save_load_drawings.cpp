@@ -82,7 +82,10 @@ Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& 
     }
     std::error_code failed;
     std::filesystem::rename(waiting, file, failed);
-    if (failed) throw Rejection("Could not keep the drawing " + fullName + ": " + failed.message());
+    if (failed) {
+      Files::Remove(waiting);
+      throw Rejection("Could not keep the drawing " + fullName + ": " + failed.message());
+    }
   });
 }
 

@@ -64,6 +64,15 @@ TEST(Drawings, AFailedWriteRejectsAndLeavesEverythingAsItWas) {
   EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
 }
 
+TEST(Drawings, APictureThatCannotTakeItsNameLeavesNoHalfWrittenFile) {
+  TestGame game;
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
+  // A folder stands where the next picture would go.
+  std::filesystem::create_directories(std::filesystem::path(SaveLoad::GetSavePath("Dog_2")) / "in");
+  EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, "Dog").IsRejected());
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
+}
+
 TEST(Drawings, APictureThatTheStoreCannotListLeavesTheOneThatItWouldReplace) {
   TestGame game;
   for (const char* name : {"Cat", "Dog", "Cat"}) SaveLoad::SaveDrawing(WritePicture, name);
