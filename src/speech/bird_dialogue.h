@@ -96,7 +96,6 @@ private:
   bool _shouldShowDarkRainbow = false;
   bool _shouldShowLightRainbow = false;
   bool _visible = false;
-  bool _initialised = false;
   bool _pauseWordSounds = false;
   std::optional<int> _playersLine;
   bool _timedReveal = false;

@@ -16,7 +16,6 @@ void BirdDialogue::Init(BirdTalking* birdTalking, SpeechEffects* speechEffects) 
   _beakTalker = birdTalking;
   _speechEffects = speechEffects;
   SettingsUpdated();
-  _initialised = true;
   if (_pendingInverted) ToggleBirdInverted(*std::exchange(_pendingInverted, {}));
 }
 
@@ -41,7 +40,7 @@ void BirdDialogue::ShockExpression(float duration) {
 
 void BirdDialogue::HandleLineBreak() { BirdCore::Get().GetAudioCore().IncrementPoemLine(); }
 
-bool BirdDialogue::Initialised() const { return _initialised && _beakTalker && _speechEffects; }
+bool BirdDialogue::Initialised() const { return _beakTalker && _speechEffects; }
 
 bool BirdDialogue::CanReact() const { return Initialised() && !MemorySaveLoad::BirdIsDead(); }
 
