@@ -3,11 +3,14 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace perch {
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+// The type's name as the code spells it, namespaces and all.
+std::string TypeName(const std::type_info& type);
 
 // A reference to a scene object, a component or any other Owner, which reads as empty once that is
 // gone. Following an empty one throws, and the step logs that as an error. T may be a class that is

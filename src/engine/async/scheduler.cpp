@@ -1,11 +1,9 @@
 #include "engine/async/scheduler.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "engine/async/ref.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -14,9 +12,7 @@ namespace {
 
 // The name of a class without its namespaces, as a log can show it.
 std::string ClassName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  std::string name = demangled ? demangled.get() : type.name();
+  const std::string name = TypeName(type);
   const size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
