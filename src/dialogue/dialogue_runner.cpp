@@ -90,7 +90,7 @@ Routine DialogueRunner::RunNode(std::string node) {
     } else if (const auto* set = std::get_if<mirl::OptionSetResult>(&*result)) {
       mirl::Options options = set->options;
       for (size_t i = 0; i < options.options.size(); ++i) {
-        options.optionKeys[i] = fmt::format("{}_{}", CurrentNodeName(), options.steps[i]);
+        options.optionKeys[i] = mirl::LineKey(CurrentNodeName(), options.steps[i]);
       }
       co_await _dialogueUI->RunOptions(std::move(options), set->setSelectedOptionDelegate);
     } else if (const auto* given = std::get_if<mirl::CommandResult>(&*result)) {

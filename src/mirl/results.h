@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -11,8 +12,14 @@ namespace mirl {
 // An option that holds this marker is taken without the player.
 inline constexpr std::string_view AUTO_OPTION = "[auto]";
 
+// The key of a node's line, by which its translations are found: the node's name, "_" and the
+// line's number.
+inline std::string LineKey(std::string_view node, int line) {
+  return std::string(node) + "_" + std::to_string(line);
+}
+
 struct Line {
-  std::string key;  // The node's name, "_" and the line number.
+  std::string key;  // LineKey of the node and the line.
   std::string text;
   int lineNumber = 0;
 };

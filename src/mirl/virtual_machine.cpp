@@ -69,7 +69,7 @@ std::optional<RunnerResult> VirtualMachine::Execute(const Instruction& instructi
       break;
     case ByteCode::ShowOptions: return ShowOptions();
     case ByteCode::RunLine: {
-      const std::string key = fmt::format("{}_{}", CurrentNodeName(), instruction.lineNumber);
+      const std::string key = LineKey(CurrentNodeName(), instruction.lineNumber);
       return LineResult{{key, TextOf(a.AsString()), instruction.lineNumber}};
     }
     case ByteCode::RunCommand: return CommandResult{a.AsString()};

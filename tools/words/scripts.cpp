@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include "mirl/errors.h"
 #include "mirl/library.h"
 #include "mirl/loader.h"
+#include "mirl/results.h"
 #include "words/rows.h"
 #include "words/sources.h"
 
@@ -64,8 +63,8 @@ std::vector<Line> LinesOf(const Node& node) {
     if (command && text != "poemblank") continue;
     if (command) text = "<<poemblank>>";
     const int row = command ? compiled.SourceLine(at) : step.lineNumber;
-    lines.push_back({node.file, node.headerRows + row, fmt::format("{}_{}", node.title, row),
-                     node.title, text});
+    lines.push_back(
+        {node.file, node.headerRows + row, mirl::LineKey(node.title, row), node.title, text});
   }
   return lines;
 }
