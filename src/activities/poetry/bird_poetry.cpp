@@ -36,8 +36,9 @@ Poem BirdPoetry::CreatePoem(Language language, const std::string& name,
     // A translation may move the blank to another line, or leave a line out.
     const std::string line = LocalisationManager::GetLocalisedText(key, source, language);
     if (TextUtils::Trim(line).empty()) continue;
-    if (TextUtils::Contains(line, BLANK)) poem.BlankLineIndex = static_cast<int>(poem.Lines.size());
-    poem.Lines.push_back(TextUtils::Contains(line, BLANK) ? missingLine : line);
+    const bool blank = TextUtils::Contains(line, BLANK);
+    if (blank) poem.BlankLineIndex = static_cast<int>(poem.Lines.size());
+    poem.Lines.push_back(blank ? missingLine : line);
   }
   poem.FullText = fmt::to_string(fmt::join(poem.Lines, "\n"));
   return poem;
