@@ -18,6 +18,15 @@ const Forms PLAIN = {""};
 const Forms BY_PLAYER = {":M", ":F", ":N"};
 const Forms BY_BIRD = {":BM", ":BF", ":BN"};
 
+Path LocaleFolder(const Content& content, Language language) {
+  return content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)];
+}
+
+// A translation's context is its text's, with the gendered form that it gives after a colon.
+std::string LineContext(const words::PoEntry& entry) {
+  return entry.context.substr(0, entry.context.find(':'));
+}
+
 // Effect closers, placeholders and bracketed keys. Pronouns are the translator's own to add.
 std::set<std::string> MarkersOf(const std::string& text) {
   static const std::regex MARKER(R"((/[a-z]+\}|\{\d*\}|\[(?!\w+pronoun)\w+\]))");
@@ -36,14 +45,13 @@ public:
       english[{text.context, text.text}] = &text;
     }
 
-    const Path file = _content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)] /
-                      (interface ? "ui.po" : "dialogue.po");
+    const Path file = LocaleFolder(_content, language) / (interface ? "ui.po" : "dialogue.po");
     std::map<Source, std::pair<Place, Forms>> translated;
     std::map<Source, std::string> localised;
     for (const words::PoEntry& entry : ReadEntries(file, _report)) {
       if (entry.text.empty()) continue;
       const Place place{file, entry.lineInFile};
-      const std::string context = entry.context.substr(0, entry.context.find(':'));
+      const std::string context = LineContext(entry);
       const auto original = english.find({context, entry.id});
       if (original == english.end()) {
         _report.Fault(place, "the English has changed: {} no longer says \"{}\"", context,
@@ -129,12 +137,10 @@ private:
 std::vector<Text> Untranslated(const Content& content, Language language) {
   Report report;
   std::set<Source> translated;
-  const Path file = content.assets / "locale" / DialogueConfig::LANGUAGE_CODES[int(language)];
   for (const char* name : {"dialogue.po", "ui.po"}) {
-    for (const words::PoEntry& entry : ReadEntries(file / name, report)) {
-      if (!entry.text.empty()) {
-        translated.insert({entry.context.substr(0, entry.context.find(':')), entry.id});
-      }
+    for (const words::PoEntry& entry :
+         ReadEntries(LocaleFolder(content, language) / name, report)) {
+      if (!entry.text.empty()) translated.insert({LineContext(entry), entry.id});
     }
   }
   std::vector<Text> missing;
