@@ -215,6 +215,13 @@ TEST(Gallery, TheArtistsYearsRunFromTheFirstVisit) {
   room.Visit();
   EXPECT_EQ(room.Shown("Artist Name"), "Robin, 2024 - 2025");
 
+  // The name and the years are parted as the name's own language parts them.
+  BirdCore::SetLanguage(Language::Japanese);
+  SaveLoad::SaveNewKey("name", "ひかり");
+  BirdCore::SetLanguage(Language::English);
+  room.Visit();
+  EXPECT_EQ(room.Shown("Artist Name"), "ひかり\u30002024 - 2025");
+
   // Without a name the years stand alone, with no comma before them.
   Prefs::DeleteKey("name");
   room.Visit();

@@ -12,6 +12,7 @@
 #include "body/walkable_branch.h"
 #include "core/bird_core.h"
 #include "core/flow/demo_manager.h"
+#include "core/localisation/localisation_manager.h"
 #include "core/save/save_load.h"
 #include "dialogue/dialogue_runner.h"
 #include "engine/platform/clock.h"
@@ -28,6 +29,7 @@ namespace perch {
 namespace {
 
 constexpr const char* NAME_KEY = "artgallery";
+constexpr const char* NAME_YEARS_KEY = "ArtGallery_NameYears";
 
 std::string YearsOpen() {
   const int first = MemorySaveLoad::GetFirstVisit().Year();
@@ -55,8 +57,15 @@ void ArtGallery::FillSigns() {
     _settings.galleryName->SetText(name->Text);
   }
   const auto artist = TypedName::Load("name");
-  if (artist) _settings.artistName->SetFont(artist->Fonts().BoldFont);
-  _settings.artistName->SetText((artist ? artist->Text + ", " : "") + YearsOpen());
+  if (!artist) {
+    _settings.artistName->SetText(YearsOpen());
+    return;
+  }
+  // Set between the name and the years as the language of the name would set them.
+  const std::string separator =
+      LocalisationManager::GetLocalisedText(NAME_YEARS_KEY, ", ", artist->Language);
+  _settings.artistName->SetFont(artist->Fonts().BoldFont);
+  _settings.artistName->SetText(artist->Text + separator + YearsOpen());
 }
 
 Routine ArtGallery::Open() {
