@@ -38,8 +38,28 @@ LineBreak RateUnspaced(char32_t before, char32_t after) {
   return LineBreak::Ordinary;
 }
 
+// Japanese is written in phrases: a word in kanji or katakana, then the kana that inflect it and
+// the particle that ties it to the next. A phrase ends where a particle meets the next word. Kana
+// that follow kanji or katakana belong to them, as do more kanji, and other kana before a kanji
+// are most often the start of its word (むこう岸) or a word that leans on it (いい日).
+LineBreak RateJapanese(char32_t before, char32_t after) {
+  constexpr std::u32string_view PARTICLES = U"はがをにへとでものやかねよてらどば";
+  if (before == U'を') return LineBreak::Phrase;
+  // A small tsu doubles the sound after it, so it is never the end of a word.
+  if (Among(before, U"っッ")) return LineBreak::Never;
+  if (IsHiragana(after)) return LineBreak::Inside;
+  if (IsKatakana(after) || IsHan(after)) {
+    if (IsHiragana(before))
+      return Among(before, PARTICLES) ? LineBreak::Phrase : LineBreak::Unclear;
+    const bool sameScript = IsKatakana(before) == IsKatakana(after);
+    if (IsKatakana(before) || IsHan(before))
+      return sameScript ? LineBreak::Inside : LineBreak::Awkward;
+  }
+  return LineBreak::Ordinary;
+}
+
 // Rates a break after `index`, where Unicode allows one.
-LineBreak Rate(std::u32string_view text, std::size_t index) {
+LineBreak Rate(std::u32string_view text, std::size_t index, bool japanese) {
   const char32_t after = text[index + 1];
   const bool spaced = unicode::IsSpace(text[index]);
   while (index > 0 && (unicode::IsSpace(text[index]) || Among(text[index], CLOSING_QUOTES))) {
@@ -50,13 +70,17 @@ LineBreak Rate(std::u32string_view text, std::size_t index) {
   if (!spaced && (IsHangul(before) || IsHangul(after))) return LineBreak::Never;
   if (Among(before, SENTENCE_ENDS)) return LineBreak::Sentence;
   if (Among(before, CLAUSE_ENDS)) return LineBreak::Clause;
-  return spaced ? LineBreak::Ordinary : RateUnspaced(before, after);
+  if (spaced) return LineBreak::Ordinary;
+  return japanese ? RateJapanese(before, after) : RateUnspaced(before, after);
 }
 
 // In the same measure as a line's unused share of the width, squared.
 float Penalty(LineBreak quality) {
   switch (quality) {
+    case LineBreak::Inside: return 0.7f;
+    case LineBreak::Unclear: return 0.5f;
     case LineBreak::Awkward: return 0.42f;
+    case LineBreak::Phrase:
     case LineBreak::Ordinary: return 0.22f;
     case LineBreak::Clause: return 0.1f;
     default: return 0;
@@ -66,11 +90,17 @@ float Penalty(LineBreak quality) {
 // The best way found so far to set the text up to some character.
 struct Route {
   int splits = std::numeric_limits<int>::max();
+  int inside = 0;  // Breaks inside a word of a script without spaces.
   int lines = 0;
   float cost = 0;
   int from = 0;
 
-  bool operator<(const Route& other) const {
+  // Whole words may be worth another line; otherwise the fewest lines come first.
+  bool Better(const Route& other, bool wholeWords) const {
+    if (wholeWords) {
+      return std::tie(splits, inside, lines, cost) <
+             std::tie(other.splits, other.inside, other.lines, other.cost);
+    }
     return std::tie(splits, lines, cost) < std::tie(other.splits, other.lines, other.cost);
   }
 };
@@ -82,6 +112,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
   std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
   if (text.empty()) return breaks;
 
+  // Only Japanese writes kana.
+  const bool japanese =
+      std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
   const std::vector<utf32_t> units(text.begin(), text.end());
   std::string allowed(text.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf32(units.data(), units.size(), nullptr, allowed.data());
@@ -89,14 +122,15 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     // Unicode keeps a curly quote with the word before it, even across a space.
     const bool opensQuote = text[i] == ' ' && Among(text[i + 1], U"“„‘«");
     if (allowed[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Forced;
-    if (allowed[i] == LINEBREAK_ALLOWBREAK || opensQuote) breaks[i] = Rate(text, i);
+    if (allowed[i] == LINEBREAK_ALLOWBREAK || opensQuote) breaks[i] = Rate(text, i, japanese);
   }
   breaks.back() = LineBreak::Forced;
   return breaks;
 }
 
 WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> breaks,
-                       std::span<const float> advances, float width, bool balanced) {
+                       std::span<const float> advances, float width, bool balanced,
+                       bool wholeWords) {
   const int count = int(text.size());
   std::vector<Route> routes(count + 1);
   routes[0].splits = 0;
@@ -117,8 +151,10 @@ WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> brea
       // Greedy lines push the slack towards the end, by charging for each character put off.
       const float slack = 1 - inked / width;
       const float cost = balanced ? slack * slack + Penalty(breaks[last]) : float(count - last);
-      const Route route{here.splits + split, here.lines + 1, here.cost + cost, start};
-      routes[last + 1] = std::min(routes[last + 1], route);
+      const bool inside = breaks[last] == LineBreak::Inside || breaks[last] == LineBreak::Unclear;
+      const Route route{here.splits + split, here.inside + inside, here.lines + 1, here.cost + cost,
+                        start};
+      if (route.Better(routes[last + 1], wholeWords)) routes[last + 1] = route;
       ended = true;
       if (breaks[last] == LineBreak::Forced) break;
     }
@@ -128,6 +164,8 @@ WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> brea
   for (int end = count; end > 0; end = routes[end].from) {
     wrapped.ends.push_back(end);
     wrapped.awkward += breaks[end - 1] == LineBreak::Awkward;
+    wrapped.inside += breaks[end - 1] == LineBreak::Inside || breaks[end - 1] == LineBreak::Unclear;
+    wrapped.phrases += breaks[end - 1] == LineBreak::Phrase;
   }
   std::reverse(wrapped.ends.begin(), wrapped.ends.end());
   return wrapped;

@@ -118,25 +118,38 @@ private:
     return scale;
   }
 
-  // In scripts without spaces, a slightly smaller text is better than a line that ends mid-word.
+  // In scripts without spaces, a slightly smaller text is better than a line that ends awkwardly
+  // or where a comma would do, and a smaller one still is better than a line that ends inside a
+  // word.
   float EaseBreaks(Vec2 room, float largest) {
+    constexpr float LEAST_FOR_AWKWARD = 0.84f;
     float best = largest;
-    int fewest = std::numeric_limits<int>::max();
-    for (const float share : {1.f, 0.96f, 0.92f, 0.88f, 0.84f}) {
+    BadBreaks fewest{std::numeric_limits<int>::max(), 0, 0};
+    for (const float share : {1.f, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f, 0.76f, 0.72f, 0.68f}) {
       const float scale = largest * share;
-      if (fewest == 0 || scale * _style.size < _style.minSize) break;
-      if (!Wrap(room / scale) || _awkwardBreaks >= fewest) continue;
-      fewest = _awkwardBreaks;
+      if (fewest == BadBreaks{} || scale * _style.size < _style.minSize) break;
+      if (!Wrap(room / scale)) continue;
+      const bool better =
+          share >= LEAST_FOR_AWKWARD ? _badBreaks < fewest : _badBreaks.inside < fewest.inside;
+      if (!better) continue;
+      fewest = _badBreaks;
       best = scale;
     }
     return best;
   }
 
-  // Breaks the text into lines for a room, and tells whether they fit it.
+  // Breaks the text into lines for a room, and tells whether they fit it. Another line is worth it
+  // to keep a word whole, if there is room for it.
   bool Wrap(Vec2 room) {
+    if (Wrap(room, true)) return true;
+    return std::ranges::find(_breaks, LineBreak::Inside) != _breaks.end() && Wrap(room, false);
+  }
+
+  bool Wrap(Vec2 room, bool wholeWords) {
     const float width = _style.wrap ? room.x * TOLERANCE : std::numeric_limits<float>::max();
-    const WrappedLines wrapped = WrapLines(_shown, _breaks, _advances, width, _style.balance);
-    _awkwardBreaks = wrapped.awkward;
+    const WrappedLines wrapped =
+        WrapLines(_shown, _breaks, _advances, width, _style.balance, wholeWords);
+    _badBreaks = {wrapped.inside, wrapped.awkward, wrapped.phrases};
     _lines.clear();
     _extent = {};
     for (const int end : wrapped.ends) {
@@ -191,7 +204,15 @@ private:
   std::vector<LineBreak> _breaks;
   std::vector<Line> _lines;
   Vec2 _extent;
-  int _awkwardBreaks = 0;
+  // In the order in which they are worse.
+  struct BadBreaks {
+    int inside = 0;
+    int awkward = 0;
+    int phrases = 0;
+
+    auto operator<=>(const BadBreaks&) const = default;
+  };
+  BadBreaks _badBreaks;
 };
 
 }  // namespace

@@ -86,6 +86,32 @@ TEST_F(TypesetTest, JapaneseShrinksALittleToBreakBetweenPhrases) {
       ElementsAre("今日は葉っぱを数えたんだ。", "十一まで数えたら、", "一枚落ちちゃった。"));
 }
 
+// As the bird says them, in the narrowest of its speech boxes.
+TEST_F(TypesetTest, JapaneseBreaksAtPunctuationAndBetweenPhrasesNeverInsideAWord) {
+  const TextStyle style{.font = Font::Load("Fonts/Japanese/Regular"),
+                        .size = 90,
+                        .minSize = 40,
+                        .margins = {90, 46, 90, 46},
+                        .paragraphSpacing = 0.2f};
+  const std::pair<std::string, std::vector<std::string>> lines[] = {
+      {"カモメが言ってた。むこう岸のない池があるって。",
+       {"カモメが言ってた。", "むこう岸のない池があるって。"}},
+      {"このまえは、いい日じゃなかったね。きょうは？",
+       {"このまえは、", "いい日じゃなかったね。", "きょうは？"}},
+      {"これで一行。これで二行。これで三行。", {"これで一行。", "これで二行。これで三行。"}},
+      {"おぼえてたよ。一生でいちばんひどい日だったって。",
+       {"おぼえてたよ。", "一生でいちばんひどい日だったって。"}},
+      {"よかった。すこし光のあたるところに置いといてね。",
+       {"よかった。", "すこし光のあたるところに", "置いといてね。"}},
+      {"ワタシは、ずいぶん小さいうちから鳥になっちゃった。",
+       {"ワタシは、", "ずいぶん小さいうちから", "鳥になっちゃった。"}}};
+  for (const auto& [line, expected] : lines) {
+    const TextBlock block = Typeset(line, style, Box(1000, 340));
+    EXPECT_TRUE(block.fits) << line;
+    EXPECT_EQ(LinesOf(block), expected);
+  }
+}
+
 TEST_F(TypesetTest, AlignsInsideTheMargins) {
   TextStyle style{.alignment = TextAlignment::TopLeft, .margins = {10, 20, 30, 40}};
   const Rect topLeft = Typeset("Hello", style, Box(1000, 400)).bounds;
@@ -130,6 +156,24 @@ TEST_F(TypesetTest, ADistanceFieldHasItsEdgeOnTheOutline) {
   EXPECT_NEAR(inside, bar.ink.Width() * DistanceField::TEXELS_PER_EM, 1);
   EXPECT_LT(row.front(), 16);
   EXPECT_NEAR(field.quad.Centre().x, bar.ink.Centre().x - bar.origin.x, 0.02);
+}
+
+TEST_F(TypesetTest, PunctuationIsSetInTheFaceOfTheScriptBesideIt) {
+  const std::pair<const char*, std::string> lines[] = {
+      {"Korean", "정말? 그래, 좋아! 하나. 둘: \"셋\""},
+      {"Japanese", "ほんと？「うん」、いいよ！……・："},
+      {"ChineseSimplified", "真的？“好”，我们走吧！……：、—《书》"},
+      {"ChineseTraditional", "真的？「好」，我們走吧！……：、—"}};
+  for (const auto& [language, line] : lines) {
+    for (const char* weight : {"/Regular", "/Bold"}) {
+      const Font* font = Font::Load(std::string("Fonts/") + language + weight);
+      for (const TextCharacter& character :
+           Typeset(line, {.font = font}, Box(4000, 400)).characters) {
+        EXPECT_EQ(character.face, &font->MainFace())
+            << language << weight << " U+" << std::hex << uint32_t(character.codePoint);
+      }
+    }
+  }
 }
 
 TEST(Unicode, NeverSplitsACharacter) {
