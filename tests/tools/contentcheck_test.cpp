@@ -197,5 +197,18 @@ TEST_F(ContentCheck, LetsATranslatedPoemPutItsBlankOnAnotherLine) {
   EXPECT_EQ(french->dialogue.total, 13);
 }
 
+TEST_F(ContentCheck, LaysALineOutAsTheNarrowestWindowSetsIt) {
+  using ::testing::ElementsAre;
+  const Text japanese{.kind = Text::Kind::Speech,
+                      .text = "カモメが言ってた。むこう岸のない池があるって。",
+                      .language = Language::Japanese};
+  EXPECT_THAT(LaidOut(japanese), ElementsAre("カモメが言ってた。", "むこう岸のない池があるって。"));
+  // Names are as long as they can be, and an option has a box of its own.
+  const Text option{.kind = Text::Kind::Option, .text = "Hello, [name], and hello again"};
+  EXPECT_THAT(LaidOut(option), ElementsAre("Hello, Maximiliana", "Wood, and hello again"));
+  const Text verse{.kind = Text::Kind::Verse, .text = "A verse is never broken at all"};
+  EXPECT_THAT(LaidOut(verse), ElementsAre(verse.text));
+}
+
 }  // namespace
 }  // namespace perch::contentcheck

@@ -26,6 +26,10 @@ void CheckMarkup(const Text& text, Report& report);
 // Fonts can draw every text, and it fits its box at a readable size in every window shape.
 void CheckFit(const std::vector<Text>& texts, Report& report);
 
+// The lines of a text as the game sets them in the narrowest box that it can have. A verse, which
+// never wraps, is one line.
+std::vector<std::string> LaidOut(const Text& text);
+
 // True for an option that is no words on a button: a typed answer, silence or an automatic choice.
 bool IsMarker(const Text& text);
 

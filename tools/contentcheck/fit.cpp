@@ -4,6 +4,7 @@
 #include "core/localisation/localisation_manager.h"
 #include "engine/text/font.h"
 #include "engine/text/typeset.h"
+#include "engine/text/unicode.h"
 #include "scenes/shared/speech.h"
 #include "screens/custom_layout_config.h"
 #include "screens/dialogue_layouts.h"
@@ -66,7 +67,40 @@ bool Fits(const std::string& shown, const Font* font, Box box) {
   return Typeset(shown, box.style, {-box.size / 2.f, box.size / 2.f}).fits;
 }
 
+// The box of that kind whose lines are the shortest, with the game's own style.
+std::optional<Box> NarrowestBox(Text::Kind kind, bool bold) {
+  std::optional<Box> narrowest;
+  const auto width = [](const Box& box) {
+    return box.size.x - box.style.margins.left - box.style.margins.right;
+  };
+  for (Box box : BoxesFor(kind, bold)) {
+    if (!box.style.wrap) continue;
+    const TextStyle& game = kind == Text::Kind::Option ? Speech::OPTION_STYLE : Speech::LABEL_STYLE;
+    box.style.size = game.size;
+    box.style.minSize = game.minSize;
+    if (!narrowest || width(box) < width(*narrowest)) narrowest = box;
+  }
+  return narrowest;
+}
+
 }  // namespace
+
+std::vector<std::string> LaidOut(const Text& text) {
+  const bool bold = text.kind == Text::Kind::Speech && LineMarkup::Read(text.text).Bold;
+  const auto fonts = LocalisationManager::GetFonts(text.language);
+  const std::string shown = AsShown(text);
+  std::optional<Box> box = NarrowestBox(text.kind, bold);
+  if (!box) return {shown};
+  box->style.font = bold ? fonts.BoldFont : fonts.RegularFont;
+  const TextBlock block = Typeset(shown, box->style, {-box->size / 2.f, box->size / 2.f});
+  std::vector<std::u32string> lines(std::max(block.lineCount, 1));
+  for (const TextCharacter& character : block.characters) {
+    if (character.codePoint != U'\n') lines[character.line] += character.codePoint;
+  }
+  std::vector<std::string> laid;
+  for (const std::u32string& line : lines) laid.push_back(unicode::Trim(unicode::Encode(line)));
+  return laid;
+}
 
 void CheckFit(const std::vector<Text>& texts, Report& report) {
   for (const Text& text : texts) {
