@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activities/typed_name.h"
 #include "body/bird_tickler.h"
 #include "core/bird_core.h"
 #include "core/flow/scene_core.h"
@@ -184,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, QuittingAnAction,
                                          PlannedAction{ActionType::Music},
                                          PlannedAction{ActionType::Story, "WFALL"}),
                          [](const auto& info) { return std::string(ToString(info.param.type)); });
+
+// So that a playtest in another language sets its own script in the names, as the player would.
+TEST(FirstVisit, APlayerTypesTheNamesInTheLanguageOfTheGame) {
+  Visit visit({.language = Language::ChineseSimplified});
+  visit.Play();
+  for (const char* key : {"name", "birdname"}) {
+    const auto typed = TypedName::Load(key);
+    ASSERT_TRUE(typed) << key;
+    EXPECT_EQ(typed->Language, Language::ChineseSimplified);
+    EXPECT_TRUE(std::ranges::none_of(typed->Text, [](char c) { return std::isalpha(c) != 0; }))
+        << key << " is " << typed->Text;
+  }
+}
 
 TEST(LaterVisit, OpensAsTheDayAsks) {
   const struct {

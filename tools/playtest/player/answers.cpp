@@ -30,16 +30,79 @@ const Words AWKWARD = {"🐦🌧️👩‍👩‍👧",
                        "\\ * _ $x #",
                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+// What a player of each language types, in the order of the enumeration. Names and titles fit
+// the short box, and lines of poems the long one.
+struct Typed {
+  std::string name;
+  Words birdnames, galleries, books, verses;
+};
+
+const Typed& TypedIn(Language language) {
+  static const Typed TYPED[] = {
+      {"Robin",
+       {"Pip", "Tansy", "Button", "Moss", "Juniper", "Crumb"},
+       {"The Long Wall", "Things We Saw"},
+       {"Small Songs", "Said Out Loud"},
+       {"the kettle in the morning", "a coat that smells of rain", "one warm stone",
+        "the long way home", "my own two cold feet", "a light left on"}},
+      {"Zoé",
+       {"Pistache", "Plume", "Caramel", "Brindille", "Noisette", "Miette"},
+       {"Le Grand Mur", "Ce qu'on a vu"},
+       {"Petites chansons", "À voix haute"},
+       {"la bouilloire du matin", "mon manteau sous la pluie", "une pierre tiède",
+        "le chemin le plus long", "mes deux pieds gelés", "une lampe restée allumée"}},
+      {"Niccolò",
+       {"Pepe", "Briciola", "Bottone", "Muschio", "Ginepro", "Piuma"},
+       {"Il Muro Lungo", "Cose viste"},
+       {"Piccole canzoni", "Ad alta voce"},
+       {"la moka del mattino", "il cappotto bagnato", "un sasso caldo", "la strada più lunga",
+        "i miei piedi freddi", "una luce rimasta accesa"}},
+      {"Jörg",
+       {"Piep", "Krümel", "Knopf", "Moos", "Wacholder", "Flocke"},
+       {"Die lange Wand", "Was wir sahen"},
+       {"Kleine Lieder", "Laut gesagt"},
+       {"der Wasserkocher am Morgen", "ein Mantel voller Regen", "ein warmer Stein",
+        "der lange Heimweg", "meine zwei kalten Füße", "ein Licht, das noch brennt"}},
+      {"Íñigo",
+       {"Pipo", "Miga", "Botón", "Musgo", "Enebro", "Pluma"},
+       {"El Muro Largo", "Lo que vimos"},
+       {"Cancioncitas", "En voz alta"},
+       {"la tetera por la mañana", "un abrigo oliendo a lluvia", "una piedra tibia",
+        "el camino largo a casa", "mis dos pies fríos", "una luz encendida"}},
+      {"小雨",
+       {"豆豆", "小米", "纽扣", "青苔", "松果", "团团"},
+       {"长长的墙", "我们看见的"},
+       {"小小的歌", "说出声来"},
+       {"早上的水壶", "一件有雨味的外套", "一块暖暖的石头", "绕远路回家", "我冰冷的双脚",
+        "一盏还亮着的灯"}},
+      {"曉明",
+       {"豆豆", "小米", "鈕扣", "青苔", "松果", "圓圓"},
+       {"長長的牆", "我們看見的"},
+       {"小小的歌", "說出聲來"},
+       {"早上的水壺", "一件有雨味的外套", "一塊暖暖的石頭", "繞遠路回家", "我冰冷的雙腳",
+        "一盞還亮著的燈"}},
+      {"하늘",
+       {"콩이", "보리", "단추", "이끼", "솔방울", "몽실"},
+       {"긴 벽", "우리가 본 것들"},
+       {"작은 노래들", "소리 내어"},
+       {"아침의 주전자", "비 냄새 나는 외투", "따뜻한 돌 하나", "집으로 가는 먼 길",
+        "차가운 내 두 발", "켜 둔 불빛 하나"}},
+      {"ひかり",
+       {"ピピ", "こむぎ", "ボタン", "こけ", "まめ", "モチ"},
+       {"ながい壁", "ふたりで見たもの"},
+       {"ちいさな歌", "声に出して"},
+       {"朝のやかん", "雨のにおいのコート", "あたたかい石", "遠まわりの帰り道", "つめたい両足",
+        "つけたままの明かり"}}};
+  return TYPED[static_cast<int>(language)];
+}
+
 Words WordsFor(const std::string& key) {
-  // One name for each language, in the order of the enumeration.
-  static const Words PLAYERS = {"Robin", "Zoé",  "Niccolò", "Jörg",  "Íñigo",
-                                "小雨",  "曉明", "하늘",    "ひかり"};
-  if (key == "name") return {PLAYERS[static_cast<int>(BirdCore::Language())]};
-  if (key == "birdname") return {"Pip", "Tansy", "Button", "Moss", "Juniper", "Crumb"};
-  if (key == "artgallery") return {"The Long Wall", "Things We Saw"};
-  if (key == "bookofpoems") return {"Small Songs", "Said Out Loud"};
-  return {"the kettle in the morning", "a coat that smells of rain", "one warm stone",
-          "the long way home",         "my own two cold feet",       "a light left on"};
+  const Typed& typed = TypedIn(BirdCore::Language());
+  if (key == "name") return {typed.name};
+  if (key == "birdname") return typed.birdnames;
+  if (key == "artgallery") return typed.galleries;
+  if (key == "bookofpoems") return typed.books;
+  return typed.verses;
 }
 
 }  // namespace
