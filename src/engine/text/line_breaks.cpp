@@ -151,9 +151,8 @@ WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> brea
       // Greedy lines push the slack towards the end, by charging for each character put off.
       const float slack = 1 - inked / width;
       const float cost = balanced ? slack * slack + Penalty(breaks[last]) : float(count - last);
-      const bool inside = breaks[last] == LineBreak::Inside || breaks[last] == LineBreak::Unclear;
-      const Route route{here.splits + split, here.inside + inside, here.lines + 1, here.cost + cost,
-                        start};
+      const Route route{here.splits + split, here.inside + MayPartAWord(breaks[last]),
+                        here.lines + 1, here.cost + cost, start};
       if (route.Better(routes[last + 1], wholeWords)) routes[last + 1] = route;
       ended = true;
       if (breaks[last] == LineBreak::Forced) break;
@@ -164,7 +163,8 @@ WrappedLines WrapLines(std::u32string_view text, std::span<const LineBreak> brea
   for (int end = count; end > 0; end = routes[end].from) {
     wrapped.ends.push_back(end);
     wrapped.awkward += breaks[end - 1] == LineBreak::Awkward;
-    wrapped.inside += breaks[end - 1] == LineBreak::Inside || breaks[end - 1] == LineBreak::Unclear;
+    wrapped.inside += breaks[end - 1] == LineBreak::Inside;
+    wrapped.unclear += breaks[end - 1] == LineBreak::Unclear;
     wrapped.phrases += breaks[end - 1] == LineBreak::Phrase;
   }
   std::reverse(wrapped.ends.begin(), wrapped.ends.end());

@@ -21,6 +21,11 @@ enum class LineBreak {
   Forced
 };
 
+// Whether a break would, or may, part a word, which costs a line sooner than be done.
+constexpr bool MayPartAWord(LineBreak quality) {
+  return quality == LineBreak::Inside || quality == LineBreak::Unclear;
+}
+
 // The quality of a break after each character. On top of Unicode's rules, Korean words stay whole,
 // small kana and French spaced punctuation never start a line, and Japanese breaks between phrases
 // and not within a word.
@@ -30,6 +35,7 @@ struct WrappedLines {
   std::vector<int> ends;   // One past the last character of each line.
   int awkward = 0;         // How many of them end awkwardly.
   int inside = 0;          // How many of them end inside a word.
+  int unclear = 0;         // How many end where a word may go on.
   int phrases = 0;         // How many end between phrases, and not at punctuation.
   bool splitWord = false;  // A word was wider than a line, and had to be cut.
 };

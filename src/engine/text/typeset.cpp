@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
@@ -124,13 +125,15 @@ private:
   float EaseBreaks(Vec2 room, float largest) {
     constexpr float LEAST_FOR_AWKWARD = 0.84f;
     float best = largest;
-    BadBreaks fewest{std::numeric_limits<int>::max(), 0, 0};
+    BadBreaks fewest{std::numeric_limits<int>::max(), 0, 0, 0};
     for (const float share : {1.f, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f, 0.76f, 0.72f, 0.68f}) {
       const float scale = largest * share;
       if (fewest == BadBreaks{} || scale * _style.size < _style.minSize) break;
       if (!Wrap(room / scale)) continue;
-      const bool better =
-          share >= LEAST_FOR_AWKWARD ? _badBreaks < fewest : _badBreaks.inside < fewest.inside;
+      const bool better = share >= LEAST_FOR_AWKWARD
+                              ? _badBreaks < fewest
+                              : std::tie(_badBreaks.inside, _badBreaks.unclear) <
+                                    std::tie(fewest.inside, fewest.unclear);
       if (!better) continue;
       fewest = _badBreaks;
       best = scale;
@@ -142,14 +145,14 @@ private:
   // to keep a word whole, if there is room for it.
   bool Wrap(Vec2 room) {
     if (Wrap(room, true)) return true;
-    return std::ranges::find(_breaks, LineBreak::Inside) != _breaks.end() && Wrap(room, false);
+    return std::ranges::any_of(_breaks, MayPartAWord) && Wrap(room, false);
   }
 
   bool Wrap(Vec2 room, bool wholeWords) {
     const float width = _style.wrap ? room.x * TOLERANCE : std::numeric_limits<float>::max();
     const WrappedLines wrapped =
         WrapLines(_shown, _breaks, _advances, width, _style.balance, wholeWords);
-    _badBreaks = {wrapped.inside, wrapped.awkward, wrapped.phrases};
+    _badBreaks = {wrapped.inside, wrapped.unclear, wrapped.awkward, wrapped.phrases};
     _lines.clear();
     _extent = {};
     for (const int end : wrapped.ends) {
@@ -207,6 +210,7 @@ private:
   // In the order in which they are worse.
   struct BadBreaks {
     int inside = 0;
+    int unclear = 0;
     int awkward = 0;
     int phrases = 0;
 
