@@ -51,9 +51,6 @@ void CharacterBlink::ShockedEyes() {
 
 void CharacterBlink::NormalEyes(bool forceOverride) {
   if (_paused && !forceOverride) return;
-  // Open eyes that stop staring blink again. Held paused, they would stare until something next
-  // opened them, which after waking with a start can be the rest of the visit.
-  if (IsOpen()) _paused = false;
   ShowHollow(false);
   ScalePupils(_startPupilSize, 0.2f);
 }

@@ -29,8 +29,8 @@ public:
   // Refused while the eyes are shy, and while blinking is paused unless forced.
   void OpenEyes(bool forceOverride = false);
   void ShockedEyes();
-  // Brings the pupils back and ends a stare; closed eyes stay closed. Refused while blinking is
-  // paused, unless forced.
+  // Brings the pupils back and ends a stare. Refused while blinking is paused, unless forced, and
+  // it never resumes blinking: paused eyes stay open, or closed, until the next OpenEyes.
   void NormalEyes(bool forceOverride = false);
   void HollowEyes();
   void SetShyEyes(bool shy);

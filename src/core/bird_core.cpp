@@ -15,6 +15,18 @@ SimpleTime LocalTimeOfDay(const DateTime& instant) {
   return {local.Hour(), local.Minute()};
 }
 
+// A service that has lost track of the day, or of the sun, sends times that would turn the bird's
+// days and nights about, so the times saved before are better than these. The point's time is the
+// start of its day where the place is; the sun rises within that day (which a change of the clocks
+// may make 25 hours long), and sets after that, within the next 24 hours.
+bool HasSunTimesOfItsDay(const DataPoint& day) {
+  if (!day.SunriseTimeUnix || !day.SunsetTimeUnix) return false;
+  constexpr int64_t HOUR = 3600, DAY = 24 * HOUR;
+  const int64_t sunrise = *day.SunriseTimeUnix, sunset = *day.SunsetTimeUnix;
+  const bool risesThatDay = sunrise > day.TimeUnix && sunrise < day.TimeUnix + DAY + HOUR;
+  return risesThatDay && sunset > sunrise && sunset < sunrise + DAY;
+}
+
 }  // namespace
 
 BirdCore& BirdCore::Get() { return App::Current().Get<BirdCore>(); }
@@ -65,9 +77,11 @@ void BirdCore::WeatherUpdated(const Forecast& forecast) {
   const DataPoint* today = forecast.Today();
   if (!today) {
     Log::Warning("The forecast has no daily point, so the sun times stay as they were");
-  } else if (today->SunriseDateTime() && today->SunsetDateTime()) {
+  } else if (HasSunTimesOfItsDay(*today)) {
     SaveLoad::SaveSunriseTime(LocalTimeOfDay(*today->SunriseDateTime()));
     SaveLoad::SaveSunsetTime(LocalTimeOfDay(*today->SunsetDateTime()));
+  } else if (today->SunriseTimeUnix || today->SunsetTimeUnix) {
+    Log::Warning("The forecast lacks a sun time or has one of another day, so the saved ones stay");
   }
   _weatherListeners.Broadcast(&IWeatherListener::WeatherUpdated, forecast);
 }

@@ -54,6 +54,10 @@ TokenList Lexer::Tokenise(std::string_view source, std::string& prepared) {
   return std::move(lexer._tokens);
 }
 
+int Lexer::LineIndentation(std::string_view line) {
+  return text::Width(line.substr(0, text::LeadingSpace(line)));
+}
+
 void Lexer::TokeniseLine(std::string_view line) {
   _line = line;
   ++_lineNumber;
@@ -61,8 +65,10 @@ void Lexer::TokeniseLine(std::string_view line) {
   _position = _counted = 0;
   _column = 0;
   _ascii = _asciiSource || text::IsAscii(line);
+  _indentation = LineIndentation(line);
   MoveTo(SpaceAt(0));
-  _indentation = Column();
+  _column = _indentation;
+  _counted = _position;
   _textStart = _position;
   TrackIndentation();
   while (_position < line.size() && !line.substr(_position).starts_with(LINE_COMMENT)) {

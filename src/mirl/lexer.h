@@ -17,6 +17,8 @@ public:
   // The tokens' values are pieces of the source, or of `prepared` when its tabs and returns had to
   // be replaced first, so both must outlive the tokens. Throws TokeniserException.
   static TokenList Tokenise(std::string_view source, std::string& prepared);
+  // The length of the line's leading white space, in the characters of a column.
+  static int LineIndentation(std::string_view line);
 
 private:
   struct Level {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/date_time.h"
+#include "services/time_helpers.h"
 
 namespace perch {
 
@@ -78,11 +78,13 @@ struct DataPoint {
 
   static std::optional<perch::DateTime> View(std::optional<int64_t> unixTime) {
     if (!unixTime) return std::nullopt;
-    return perch::DateTime::FromUnixSeconds(*unixTime);
+    return LongExtensions::ToDateTimeOffsetFromUnixTimestamp(*unixTime);
   }
 
   // These are universal times, whatever the point's TimeZone.
-  perch::DateTime DateTime() const { return perch::DateTime::FromUnixSeconds(TimeUnix); }
+  perch::DateTime DateTime() const {
+    return LongExtensions::ToDateTimeOffsetFromUnixTimestamp(TimeUnix);
+  }
   auto SunriseDateTime() const { return View(SunriseTimeUnix); }
   auto SunsetDateTime() const { return View(SunsetTimeUnix); }
   auto ApparentTemperatureHighDateTime() const { return View(ApparentTemperatureHighTimeUnix); }

@@ -1,6 +1,7 @@
 // The developer page's description of a forecast.
 
 #include "services/local_weather.h"
+#include "services/time_helpers.h"
 
 namespace perch {
 namespace {
@@ -46,8 +47,11 @@ std::string LocalWeather::DebugForecast(const Forecast* forecast) {
   number("Current Cloud Cover:", now.CloudCover);
   number("Current Visibility:", now.Visibility);
   number("Daily MoonPhase:", today.MoonPhase);
-  if (const auto sunrise = today.SunriseDateTime()) row("Daily Sunrise Time:", sunrise->ToString());
-  if (const auto sunset = today.SunsetDateTime()) row("Daily Sunset Time: ", sunset->ToString());
+  const auto time = [](int64_t seconds) {
+    return TimeHelpers::ToDateTimeOffset(seconds).ToString();
+  };
+  if (const auto sunrise = today.SunriseTimeUnix) row("Daily Sunrise Time:", time(*sunrise));
+  if (const auto sunset = today.SunsetTimeUnix) row("Daily Sunset Time: ", time(*sunset));
   number("Daily Precipitation Intensity:", today.PrecipIntensity);
   number("Daily Precipitation Probability:", today.PrecipProbability);
   row("Daily Precipitation Type:", NameOf(today.PrecipType));

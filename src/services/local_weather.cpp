@@ -5,6 +5,7 @@
 #include "core/bird_config.h"
 #include "core/bird_core.h"
 #include "core/save/save_load.h"
+#include "core/util/url_utils.h"
 #include "engine/app.h"
 #include "engine/math/random.h"
 #include "engine/platform/clock.h"
@@ -23,15 +24,25 @@ std::string Degrees(float value) {
   return "0";
 }
 
-// A failed answer logs what the client said, which for an empty body is nothing at all.
-std::optional<Forecast> ReadAnswer(const HttpResponse& response) {
-  if (response.Error.empty() && response.Status < 400 && !response.Body.empty()) {
-    return LocalWeather::ParseForecastFromResponse(response.Body);
+// Why an answer is no answer, or nothing when its body is worth reading. Only a success is; the
+// body of a redirect that was not followed, or of an error, is not a forecast.
+std::optional<std::string> FailureOf(const HttpResponse& response) {
+  if (!response.Error.empty()) return response.Error;
+  if (response.Status < 200 || response.Status > 299) {
+    return fmt::format("HTTP status {}", response.Status);
   }
-  Log::Warning("{}", response.Error.empty() && response.Status >= 400
-                         ? fmt::format("HTTP status {}", response.Status)
-                         : response.Error);
-  return {};
+  if (response.Body.empty()) return "The forecast service sent an empty answer.";
+  return std::nullopt;
+}
+
+// The key is a segment of the address's path, whatever it holds: it can name no other path, and
+// start no query. A key of dots alone would still climb out of the service's folder.
+std::string PathSegment(std::string_view text) {
+  std::string segment = URLUtils::URLEncodeBytes(text);
+  if (segment.find_first_not_of('.') != std::string::npos) return segment;
+  std::string dots;
+  for (size_t dot = 0; dot < segment.size(); ++dot) dots += "%2E";
+  return dots;
 }
 
 }  // namespace
@@ -96,7 +107,9 @@ Routine LocalWeather::GetWeatherRoutine(LocationData location, Promise<Forecast>
   while (!(response = request->Poll())) co_await NextFrame();
   _timeOutRoutine.Stop();
 
-  std::optional<Forecast> forecast = ReadAnswer(*response);
+  // The failure is logged once, by whoever asked, as what it was.
+  if (const auto failure = FailureOf(*response)) co_return result.Reject(*failure);
+  std::optional<Forecast> forecast = ParseForecastFromResponse(response->Body);
   if (!forecast) co_return result.Reject("Failed to parse forecast.");
   if (!_fakeWeather) {
     _savedForecast = std::move(forecast);
@@ -161,8 +174,8 @@ std::string LocalWeather::GetUrl(float latitude, float longitude, WeatherQueryTy
                          : type == WeatherQueryType::CurrentlyAndDaily
                              ? "minutely,hourly,alerts,flags"
                              : "currently,minutely,hourly,alerts,flags";
-  return fmt::format("{}{}/{},{}?exclude={}", Service().Address, Service().Key, Degrees(latitude),
-                     Degrees(longitude), excluded);
+  return fmt::format("{}{}/{},{}?exclude={}", Service().Address, PathSegment(Service().Key),
+                     Degrees(latitude), Degrees(longitude), excluded);
 }
 
 }  // namespace perch

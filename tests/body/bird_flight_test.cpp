@@ -186,6 +186,21 @@ TEST_F(BirdFlights, NoFrameOfAFlightShowsTheBirdWithoutAWing) {
   EXPECT_EQ(folded, 0);
 }
 
+// The animator opens the wings only when it next steps, and until then the folded cover would lie
+// over the first wingbeat.
+TEST_F(BirdFlights, FlappingPutsTheFoldedWingAwayAtOnceAndFoldingBringsItBack) {
+  Settle();
+  bird.Flight->ToggleFlyingAnimation(true);
+  EXPECT_FALSE(Bone("wing").Active());
+  game.RunFor(1);
+  EXPECT_TRUE(Bone("spread").Active());
+  EXPECT_FALSE(Bone("wing").Active());
+  bird.Flight->ToggleFlyingAnimation(false);
+  game.RunFor(1);
+  EXPECT_TRUE(Bone("wing").Active());
+  EXPECT_FALSE(Bone("spread").Active());
+}
+
 TEST_F(BirdFlights, OnItsLastDayItFliesAtHalfSpeed) {
   Settle(LAST_DAY);
   EXPECT_NEAR(SecondsUntil(bird.Flight->BranchToBranch(*front, true, 0.5f, true, 3)), 6, 0.05);

@@ -51,6 +51,9 @@ TEST_F(BirdMoods, ItSleepsWithClosedEyesAndWakesWithAStart) {
   EXPECT_FLOAT_EQ(Bone("pupil").LocalScale().x, 1);
   EXPECT_TRUE(StandsOn(*perch));
   EXPECT_TRUE(game.RunUntil([&] { return bird.Walk->Stepping(); }));
+  // Awake, it stays wide-eyed, and blinks again only once its eyes are opened.
+  EXPECT_FALSE(game.RunUntil([&] { return !bird.Eyes->IsOpen(); }, 5)) << "It stares.";
+  bird.Eyes->OpenEyes(true);
   EXPECT_TRUE(game.RunUntil([&] { return !bird.Eyes->IsOpen(); }, 5)) << "It blinks again.";
 }
 

@@ -69,6 +69,7 @@ TEST(Lexer, MeasuresIndentationInCharacters) {
   const std::pair<std::string_view, int> cases[] = {
       {"", 0}, {"-> x", 0}, {"   ", 3}, {"  <<wait 2>>  ", 2}, {"\u3000\u00A0 x", 3}};
   for (const auto& [line, indentation] : cases) {
+    EXPECT_EQ(Lexer::LineIndentation(line), indentation) << line;
     // Below an option, the line's indentation is what its Indent token adds.
     std::string prepared;
     const TokenList tokens = Lexer::Tokenise("-> a\n" + std::string(line), prepared);

@@ -12,6 +12,7 @@
 #include "modes/trailer_runner_old.h"
 #include "playtest/player/garden.h"
 #include "screens/menus/pause_menu.h"
+#include "screens/text_colour_manager.h"
 #include "services/forecast.h"
 #include "services/local_weather.h"
 #include "speech/bird_dialogue.h"
@@ -156,6 +157,31 @@ TEST(Trailer, AShotIsStagedBeforeTheCapturePageHasGone) {
     ASSERT_NO_FATAL_FAILURE(game.Begin(shot, heading));
     EXPECT_EQ(Find<PauseMenu>()->State(), PauseMenu::PauseState::Transitioning);
     EXPECT_TRUE(staged());
+    game.Finish(shot);
+  }
+}
+
+// Under the rain by day the sky is pale, and the weather screen's dark words read best there.
+TEST(Trailer, TheFirstTrailersRainShotsKeepTheWeatherScreensOwnWords) {
+  Filming game;
+  const Color ink = TextColourManager::Settings{}.darkColour;
+  for (const std::string_view name : {"Raining", "Lonely"}) {
+    SCOPED_TRACE(name);
+    const Shot& shot = *std::ranges::find(Find<TrailerRunnerOld>()->Shots(), name, &Shot::name);
+    ASSERT_NO_FATAL_FAILURE(game.Begin(shot, "The first trailer"));
+    // Whoever films follows the bird to the weather screen, where it says its lines.
+    const TextLabel& words = *Find<BirdDialogue>()->GetBirdText().Get<TextLabel>();
+    ASSERT_TRUE(game.Hands.WaitUntil(
+        [&] {
+          if (Find<GameViewManager>()->CurrentScreenPos() != ScreenPosition::Right) {
+            game.Hands.Tap("Right Arrow");
+          }
+          return std::ranges::count(game.Nodes, shot.node) && !words.Text().empty();
+        },
+        60));
+    game.Hands.Wait(1);
+    const Color shown = words.GetColor();
+    EXPECT_LT(glm::distance(Vec3(shown), Vec3(ink)), 0.01f);
     game.Finish(shot);
   }
 }

@@ -7,6 +7,7 @@
 #include "core/save/save_load.h"
 #include "core/save/settings_save_load.h"
 #include "core/time/day_time_core.h"
+#include "core/time/simple_time.h"
 #include "engine/platform/http.h"
 #include "engine/platform/location.h"
 #include "engine/platform/manual_clock.h"
@@ -23,6 +24,7 @@
 #include "services/local_weather.h"
 #include "services/location_helper.h"
 #include "services/rain_storm.h"
+#include "services/time_helpers.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -51,6 +53,19 @@ TEST(ForecastService, ReadsWhatALiveServiceSends) {
   EXPECT_FALSE(forecast->Today()->SunsetDateTime());
   EXPECT_THAT(forecast->Flags.ProviderStations, testing::ElementsAre("x"));
   EXPECT_THAT(LocalWeather::DebugForecast(&*forecast), Not(HasSubstr("Sunset")));
+}
+
+TEST(TimeHelpers, CountFromTheStartOf1970EitherWay) {
+  const std::pair<int64_t, const char*> cases[] = {{0, "1970-01-01 00:00:00"},
+                                                   {86'400, "1970-01-02 00:00:00"},
+                                                   {-1, "1969-12-31 23:59:59"},
+                                                   {1'715'731'261, "2024-05-15 00:01:01"},
+                                                   {INT64_MIN, "0001-01-01 00:00:00"}};
+  for (const auto& [seconds, shown] : cases) {
+    EXPECT_EQ(TimeHelpers::ToDateTimeOffset(seconds).ToString(), shown) << seconds;
+    EXPECT_EQ(LongExtensions::ToDateTimeOffsetFromUnixTimestamp(seconds).ToString(), shown);
+  }
+  EXPECT_EQ(TimeHelpers::BaseUnixTime.Kind(), DateTimeKind::Utc);
 }
 
 TEST(ForecastService, RefusesWhatIsNoForecast) {
@@ -173,28 +188,96 @@ TEST(WeatherSystem, OnlySnowAndDaylightPutOutTheStars) {
 
 TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
   static const std::string RAIN = R"({"currently": {"icon": "rain"}})";
-  const std::function<void(httplib::Response&)> answers[] = {
-      [](auto& response) { response.body = "Not JSON"; },
-      // The client has nothing to say of an empty answer, and the log shows just that.
-      [](auto& response) { response.body = ""; },
-      [](auto& response) { response.body = RAIN, response.status = 403; },
-      [](auto& response) { response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' '); },
-      [](auto& response) {
-        response.set_content_provider(RAIN.size() + 9, "text/plain",
-                                      [](size_t, size_t, auto& sink) {
-                                        sink.write(RAIN.data(), RAIN.size());
-                                        return false;
-                                      });
-      },
-      [](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; }};
-  for (const auto& answer : answers) {
+  const std::pair<std::function<void(httplib::Response&)>, testing::Matcher<std::string>>
+      answers[] = {
+          {[](auto& response) { response.body = "Not JSON"; }, "Failed to parse forecast."},
+          {[](auto& response) { response.body = ""; }, HasSubstr("empty answer")},
+          {[](auto& response) { response.body = RAIN, response.status = 403; }, "HTTP status 403"},
+          // A redirect that names no place to go is not followed, and its body is no forecast.
+          {[](auto& response) { response.body = RAIN, response.status = 301; }, "HTTP status 301"},
+          {[](auto& response) {
+             response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' ');
+           },
+           "Answer too large"},
+          {[](auto& response) {
+             response.set_content_provider(RAIN.size() + 9, "text/plain",
+                                           [](size_t, size_t, auto& sink) {
+                                             sink.write(RAIN.data(), RAIN.size());
+                                             return false;
+                                           });
+           },
+           Not(HasSubstr("parse"))},
+          {[](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; },
+           "Failed to connect to the internet. Reason: timed out."}};
+  // The service's own first request, made as it comes up, is out of the way.
+  Fetch();
+  for (const auto& [answer, reason] : answers) {
     Answer(answer);
-    EXPECT_EQ(Fetch().Currently.Icon, Icon::Cloudy) << &answer - answers;
+    game.Logged.Warnings.clear();
+    EXPECT_EQ(Fetch().Currently.Icon, Icon::Cloudy);
+    // Beside what is said of the place and of the sun, the failure is told once, as what it was.
+    std::vector<std::string> told;
+    std::ranges::copy_if(game.Logged.Warnings, std::back_inserter(told), [](const auto& warning) {
+      return !warning.starts_with("Location") && warning.find("daily point") == warning.npos;
+    });
+    EXPECT_THAT(told, testing::ElementsAre(reason));
   }
   EXPECT_LT(LongestStep, 1500ms);
   EXPECT_FALSE(game.Logged.Contains(KEY));
-  EXPECT_THAT(game.Logged.Warnings, testing::Contains(""));
-  EXPECT_THAT(game.Logged.Warnings, testing::Contains("HTTP status 403"));
+}
+
+TEST_F(Weather, SunTimesAreSavedOnlyWhenTheyAreOfTheForecastsDayAndInOrder) {
+  Clock::Manual().SetUtcOffset(TimeSpan::FromHours(2));
+  constexpr int64_t DAY = 1'715'724'000;  // Midnight of 15 May 2024, two hours east.
+  const auto answer = [](int64_t day, double sunrise, double sunset) {
+    return fmt::format(
+        R"({{"daily": {{"data": [{{"time": {}, "sunriseTime": {}, "sunsetTime": {}}}]}}}})", day,
+        sunrise, sunset);
+  };
+  const auto saved = [] {
+    return std::pair(SaveLoad::GetLastSunriseTime(), SaveLoad::GetLastSunsetTime());
+  };
+  AnswerWith(answer(DAY, DAY + 5.5 * 3600, DAY + 21 * 3600));
+  Fetch();
+  const auto good = std::pair(SimpleTime{5, 30}, SimpleTime{21, 0});
+  ASSERT_EQ(saved(), good);
+
+  const std::tuple<int64_t, double, double> absurd[] = {
+      {DAY, 1e11, -1e11},                       // Years away, on both sides.
+      {DAY, DAY + 6 * 3600, DAY + 6 * 3600},    // No day at all.
+      {DAY, DAY + 20 * 3600, DAY + 7 * 3600},   // Sets before it rises.
+      {DAY, 0, 0},                              // The times that a service has none.
+      {0, 0, 3600},                             // Nor is there a day.
+      {DAY, DAY + 30 * 3600, DAY + 40 * 3600},  // Of the next day.
+      {DAY, DAY - 18 * 3600, DAY - 4 * 3600}};  // Of the day before.
+  for (const auto& [day, sunrise, sunset] : absurd) {
+    AnswerWith(answer(day, sunrise, sunset));
+    Fetch();
+    EXPECT_EQ(saved(), good) << sunrise << " " << sunset;
+  }
+  // Nor is what came with a failure taken.
+  Answer([&](auto& response) {
+    response.body = answer(DAY, DAY + 7 * 3600, DAY + 19 * 3600), response.status = 301;
+  });
+  Fetch();
+  EXPECT_EQ(saved(), good);
+
+  // Far north, a summer's sun sets after midnight.
+  AnswerWith(answer(DAY, DAY + 2 * 3600, DAY + 24.5 * 3600));
+  Fetch();
+  EXPECT_EQ(saved(), std::pair(SimpleTime{2, 0}, SimpleTime{0, 30}));
+}
+
+TEST_F(Weather, TheKeyIsOneSegmentOfThePathWhateverItHolds) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"../../etc?x=#", "..%2F..%2Fetc%3Fx%3D%23"}, {"..", "%2E%2E"}, {"a b/c", "a%20b%2Fc"}};
+  for (const auto& [key, segment] : keys) {
+    game.Get<ForecastService>().Key = key;
+    Fetch();
+    EXPECT_EQ(Asked(), fmt::format("/forecast/{}/39.74204,-104.9915?exclude=minutely,hourly,"
+                                   "alerts,flags",
+                                   segment));
+  }
 }
 
 TEST_F(Weather, AChosenPlaceThatCannotBeFetchedLeavesThePageWaiting) {

@@ -123,8 +123,9 @@ TEST_F(SpeechFaceTest, AShockThatEndsWithoutWordsOrIsCutShortLeavesOrdinaryEyes)
   EXPECT_LT(pupil.LocalScale().x, 0.7f);
   game.RunFor(0.5f);
   EXPECT_FLOAT_EQ(pupil.LocalScale().x, 1);
+  // The stare is over, and the open eyes wait for the next opening to blink again.
   for (int step = 0; step < 300 && bird.Eyes->IsOpen(); ++step) game.Step();
-  EXPECT_FALSE(bird.Eyes->IsOpen());
+  EXPECT_TRUE(bird.Eyes->IsOpen());
 
   speech.View.PlayLine("{Hey you up there on the branch/b}");
   game.RunFor(0.3f);

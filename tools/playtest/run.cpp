@@ -91,7 +91,7 @@ bool Run::Visit(const DateTime& time, Player::Habits habits,
   });
   Random::Seed(seed);
   Clock::Manual().Set(time);
-  SystemLanguage::Current() = SystemLanguage::Parse(_options.Language);
+  SystemLanguages::Current() = SystemLanguages::Parse(_options.Language);
   InstallSaveFolder(_options.SaveFolder);
   InstallOffscreenWindow(app, ParseWindowSize(_options.Size));
   if (_visits++ == 0) _held = Holdings::Read();

@@ -1,5 +1,7 @@
 #include "core/save/settings_save_load.h"
 
+#include <optional>
+
 #include "core/save/save_keys.h"
 #include "core/save/store.h"
 #include "engine/platform/system_language.h"
@@ -7,16 +9,24 @@
 namespace perch {
 namespace {
 
-Language LanguageOfSystem() {
+std::optional<Language> LanguageOf(const SystemLanguage& system) {
   constexpr std::pair<const char*, Language> KNOWN[] = {
-      {"fr", Language::French},  {"it", Language::Italian}, {"de", Language::German},
-      {"es", Language::Spanish}, {"ko", Language::Korean},  {"ja", Language::Japanese}};
-  const SystemLanguage& system = SystemLanguage::Current();
+      {"en", Language::English}, {"fr", Language::French},  {"it", Language::Italian},
+      {"de", Language::German},  {"es", Language::Spanish}, {"ko", Language::Korean},
+      {"ja", Language::Japanese}};
   if (system.Code == "zh") {
     return system.Script == "Hans" ? Language::ChineseSimplified : Language::ChineseTraditional;
   }
   for (const auto& [code, language] : KNOWN) {
     if (system.Code == code) return language;
+  }
+  return std::nullopt;
+}
+
+// The first that the game has of those that the device asks for.
+Language LanguageOfSystem() {
+  for (const SystemLanguage& system : SystemLanguages::Current().Preferred) {
+    if (const auto language = LanguageOf(system)) return *language;
   }
   return Language::English;
 }

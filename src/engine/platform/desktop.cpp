@@ -47,7 +47,7 @@ void InstallDesktop(App& app, const DesktopOptions& options) {
   if (const char* place = std::getenv("PERCH_LOCATION"); place && *place) {
     app.Provide<LocationManager>(MakeFixedLocation(place));
   }
-  SystemLanguage::Current() = SystemLanguage::FromEnvironment();
+  SystemLanguages::Current() = SystemLanguages::FromEnvironment();
   InstallSaveFolder(options.SaveFolder.empty() ? Files::DefaultSaveFolder() : options.SaveFolder);
   InstallWindow(app, options.Window);
   OpenAlDevice::InstallSpeakers();

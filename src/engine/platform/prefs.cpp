@@ -1,6 +1,7 @@
 #include "engine/platform/prefs.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/log.h"
@@ -21,6 +22,7 @@ struct PrefsState : Owner {
   int savesPutOff = 0;
   bool failing = false;
   Event<> saved;
+  Event<bool> savingWorks;
 };
 
 PrefsState& State() { return App::Current().Get<PrefsState>(); }
@@ -73,17 +75,23 @@ bool Prefs::Save() {
     state.backend->Commit(state.unsaved);
   } catch (const std::runtime_error& error) {
     // The game saves very often, and a full disk needs saying only once.
-    if (!state.failing) Log::Error("Could not save the game: {}", error.what());
-    state.failing = true;
+    if (std::exchange(state.failing, true)) return false;
+    Log::Error("Could not save the game: {}", error.what());
+    state.savingWorks.Raise(false);
     return false;
   }
   state.unsaved.clear();
-  state.failing = false;
+  if (std::exchange(state.failing, false)) {
+    Log::Notice("The game can be saved again, and what was waiting has been saved.");
+    state.savingWorks.Raise(true);
+  }
   state.saved.Raise();
   return true;
 }
 
 Event<>& Prefs::EventSaved() { return State().saved; }
+Event<bool>& Prefs::EventSavingWorks() { return State().savingWorks; }
+bool Prefs::SavingWorks() { return !State().failing; }
 
 Prefs::OneSave::OneSave() { ++State().savesPutOff; }
 

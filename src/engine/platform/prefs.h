@@ -46,6 +46,11 @@ public:
   static bool Save();
   // Raised after each save that has kept some writes.
   static Event<>& EventSaved();
+  // Raised with false when saving begins to fail, and with true when a save works again after
+  // that. A save that fails as the last one did raises nothing.
+  static Event<bool>& EventSavingWorks();
+  // False from a save that failed until one that works.
+  static bool SavingWorks();
 
   // While one of these lives, saves are put off; they happen as one when it goes.
   class OneSave {

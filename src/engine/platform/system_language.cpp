@@ -8,18 +8,32 @@
 
 namespace perch {
 
-SystemLanguage& SystemLanguage::Current() { return App::Current().Get<SystemLanguage>(); }
+SystemLanguages& SystemLanguages::Current() { return App::Current().Get<SystemLanguages>(); }
 
-SystemLanguage SystemLanguage::FromEnvironment() {
+SystemLanguages SystemLanguages::FromEnvironment() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
-    if (locale && *locale) return Parse(locale);
+    // A list of nothing but colons lists nothing.
+    if (locale && std::string_view(locale).find_first_not_of(':') != std::string_view::npos) {
+      return Parse(locale);
+    }
   }
   return {};
 }
 
+SystemLanguages SystemLanguages::Parse(std::string_view list) {
+  SystemLanguages languages{.Preferred = {}};
+  while (!list.empty()) {
+    const size_t end = std::min(list.find(':'), list.size());
+    if (end > 0) languages.Preferred.push_back(SystemLanguage::Parse(list.substr(0, end)));
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  if (languages.Preferred.empty()) return {};
+  return languages;
+}
+
 SystemLanguage SystemLanguage::Parse(std::string_view locale) {
-  std::string name(locale.substr(0, locale.find_first_of(".@:")));
+  std::string name(locale.substr(0, locale.find_first_of(".@")));
   std::ranges::transform(name, name.begin(),
                          [](unsigned char c) { return c == '-' ? '_' : std::tolower(c); });
   SystemLanguage language{name.substr(0, name.find('_')), ""};

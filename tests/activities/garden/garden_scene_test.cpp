@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "activities/garden/flower_arranger.h"
 #include "activities/garden/garden_save_load.h"
 #include "activities/garden/garden_ui_layout.h"
 #include "activities/garden/gardener.h"
@@ -232,6 +233,25 @@ TEST(GardenScene, ShrubsGrowWithTheirAge) {
     EXPECT_GT(plant.Up().y, 0.97f) << seed;
   }
   EXPECT_FLOAT_EQ(game.FindObject("GardenMonstera")->LocalScale().x, 59.75579f);
+}
+
+// A shrub is carried by its handle only while young. Then the handle goes, unless a leaf of the
+// shrub's own hangs on it, which answers a touch through it.
+TEST(GardenScene, OnlyAYoungShrubWithNoLeafOfItsOwnLosesItsHandle) {
+  Garden game;
+  game.Open();
+  ASSERT_TRUE(game.AwaitBack(3));
+  auto& arranger = *perch::Find<FlowerArranger>();
+  const std::tuple<const char*, bool, int, bool> cases[] = {
+      {"sh4", false, 1, false}, {"sh5", true, 1, true}, {"sh6", false, 3, true}};
+  for (const auto& [hole, leaf, age, handled] : cases) {
+    SceneObject& shrub = arranger.Object().AddChild(hole);
+    shrub.Add<BoxCollider>(Vec3(1.2f, 1.5f, 0.2f));
+    if (leaf) shrub.Add<TapSway>(TapSway::Settings{});
+    ASSERT_TRUE(arranger.Plant(
+        {.SeedId = "GardenLemon", .Shrub = shrub, .Hole = hole, .Birthday = TODAY - age}, TODAY));
+    EXPECT_EQ(shrub.Get<Collider>()->Enabled(), handled) << hole;
+  }
 }
 
 TEST(GardenScene, AShrubOfAnUnknownSeedOrHoleIsPassedOverAndKept) {

@@ -116,12 +116,17 @@ TEST(Settings, TheLanguageIsTheSystemsUntilThePlayerChooses) {
                                                     {"pt_BR", Language::English},
                                                     {"C.UTF-8", Language::English},
                                                     {"fr:en", Language::French},
+                                                    {"zz:fr", Language::French},
+                                                    {"pt_BR::en_GB:de", Language::English},
+                                                    {"zz:pt", Language::English},
+                                                    {":de_CH", Language::German},
+                                                    {"nl:zh_HK:ja", Language::ChineseTraditional},
                                                     {"zh", Language::ChineseTraditional},
                                                     {"zh_CN.UTF-8", Language::ChineseSimplified},
                                                     {"zh-Hans-HK", Language::ChineseSimplified},
                                                     {"zh_TW", Language::ChineseTraditional}};
   for (const auto& [locale, language] : cases) {
-    SystemLanguage::Current() = SystemLanguage::Parse(locale);
+    SystemLanguages::Current() = SystemLanguages::Parse(locale);
     EXPECT_EQ(SettingsSaveLoad::GetLanguage(), language) << locale;
   }
   EXPECT_TRUE(Prefs::All().empty());
@@ -129,6 +134,15 @@ TEST(Settings, TheLanguageIsTheSystemsUntilThePlayerChooses) {
   EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::Korean);
   Prefs::SetInt("Lan", 42);
   EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::ChineseTraditional);
+
+  // LANGUAGE lists what is wanted, and comes before the locale.
+  Prefs::DeleteKey("Lan");
+  setenv("LANGUAGE", "zz:it", 1);
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  SystemLanguages::Current() = SystemLanguages::FromEnvironment();
+  unsetenv("LANGUAGE");
+  unsetenv("LANG");
+  EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::Italian);
 }
 
 TEST(Reset, DeletesExactlyTheKeysOfOneLifeInOneSave) {

@@ -31,7 +31,7 @@ PointColor PointColor::White() {
 
 void PointColor::SetColor(Color colour) {
   _rgba = colour;
-  _hsv = RgbToHsv(colour);
+  UpdateHSVBaseOnRGB();
 }
 
 float PointColor::Get(ChangeType channel) const {
@@ -46,8 +46,10 @@ void PointColor::Set(ChangeType channel, float value) {
     _rgba = {HsvToRgb(_hsv), _rgba.a};
   } else {
     _rgba[index] = value;
-    if (channel != ChangeType::Alpha) _hsv = RgbToHsv(_rgba);
+    if (channel != ChangeType::Alpha) UpdateHSVBaseOnRGB();
   }
 }
+
+void PointColor::UpdateHSVBaseOnRGB() { _hsv = RgbToHsv(_rgba); }
 
 }  // namespace perch::pigmora

@@ -19,6 +19,8 @@ public:
   void SetColor(Color colour);
   float Get(ChangeType channel) const;
   void Set(ChangeType channel, float value);
+  // Brings the hue, saturation and value in line with the red, green and blue.
+  void UpdateHSVBaseOnRGB();
 
 private:
   Color _rgba{1, 1, 1, 1};
