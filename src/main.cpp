@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/log.h"
@@ -26,12 +27,29 @@ struct Options {
   bool Verbose = false;
 };
 
+// A picture written into a save could take the place of its store or of a drawing.
+void RefuseInsideASave(const std::filesystem::path& screenshot, std::filesystem::path save) {
+  std::vector<std::filesystem::path> saves{std::move(save)};
+  try {
+    saves.push_back(Files::DefaultSaveFolder());
+  } catch (const std::runtime_error&) {
+  }
+  for (const auto& folder : saves) {
+    if (!folder.empty() && Files::IsInside(screenshot, folder)) {
+      throw std::runtime_error("The screenshot " + screenshot.string() +
+                               " would be written into the save folder " + folder.string() + ".");
+    }
+  }
+}
+
 void Play(Options options) {
   if (!options.Size.empty()) options.Desktop.Window.Size = ParseWindowSize(options.Size);
   // A mode overwrites names, ages and gardens, so it keeps away from the player's bird.
   if (!options.Mode.empty() && options.Desktop.SaveFolder.empty()) {
     options.Desktop.SaveFolder = Files::DefaultSaveFolder() / "modes" / options.Mode;
   }
+  if (!options.Screenshot.empty())
+    RefuseInsideASave(options.Screenshot, options.Desktop.SaveFolder);
 
   App app;
   Log::SetVerbose(options.Verbose);

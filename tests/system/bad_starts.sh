@@ -20,6 +20,9 @@ refuses '--fly' $offscreen "$bin/perch" "${save[@]}" --fly
 refuses 'window size' $offscreen "$bin/perch" "${save[@]}" --size big
 refuses 'PERCH_LOCATION' $offscreen PERCH_LOCATION=91,0 "$bin/perch" "${save[@]}"
 refuses '/proc/perch' $offscreen "$bin/perch" --save-dir /proc/perch
+# A screenshot would take the place of the store.
+refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/prefs.db"
+refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/../save/x.png"
 mkdir "$scratch/bin" && cp "$bin/perch" "$scratch/bin"
 refuses 'assets' $offscreen "$scratch/bin/perch" "${save[@]}"
 

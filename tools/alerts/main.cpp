@@ -40,7 +40,8 @@ public:
       const AlertFolder::Watch watch(_folder);
       if (!watch) return;
       if (!_bus) throw std::runtime_error("There is no session bus.");
-      if (inotify_add_watch(_changes, _folder.PendingFolder().c_str(), IN_MOVE | IN_DELETE) < 0) {
+      if (inotify_add_watch(_changes, _folder.PendingFolder().c_str(),
+                            IN_MOVE | IN_DELETE | IN_ONLYDIR | IN_DONT_FOLLOW) < 0) {
         throw std::runtime_error("Could not watch " + _folder.PendingFolder().string());
       }
       while (const auto next = ShowDue()) {

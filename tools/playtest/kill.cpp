@@ -116,6 +116,7 @@ std::string FindLoss(const fs::path& folder, const Holdings& before, Holdings& n
   App app;
   LogCapture log;
   InstallSaveFolder(folder);
+  SaveLoad::FinishSavingDrawings();
   now = Holdings::Read();
   for (const std::string& drawing : now.Drawings) {
     if (!SaveLoad::LoadImage(drawing)) return "the picture of " + drawing + " does not load";

@@ -13,6 +13,7 @@
 namespace perch {
 
 void Loader::Awake() {
+  SaveLoad::FinishSavingDrawings();
   BirdCore::SetLanguage(SettingsSaveLoad::GetLanguage());
   Log::Info("setting language to {}",
             LocalisationTools::GetReadableLanguageName(BirdCore::Language()));

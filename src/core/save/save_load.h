@@ -79,6 +79,12 @@ public:
   // rejects and leaves everything as it was.
   static Promise<> SaveDrawing(const PictureWriter& writer, const std::string& baseName);
   static void DeleteOldDuplicate(const std::string& baseName);
+  // Finishes a save that a kill interrupted, or forgets it. The game does this once, at its start,
+  // before anything reads the drawings.
+  static void FinishSavingDrawings();
+  // Called after each step of a save that the next one depends on, so that a test can stop the
+  // save there as a kill would.
+  static void AfterEachStepOfADrawingsSave(std::function<void()> step);
   // Always inside the drawings folder, whatever the name holds.
   static std::string GetSavePath(std::string_view fullName);
   static int GetNumDrawings();

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "core/save/save_keys.h"
 #include "core/save/save_load.h"
 #include "core/save/store.h"
 #include "core/util/list_extentions.h"
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/platform/files.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
@@ -17,6 +20,10 @@ using Names = std::vector<std::string>;
 
 // Enough to fill a frame of the gallery on a screen 2600 pixels high.
 constexpr int HUNG_PIXELS = 512;
+// The side of the canvas, which no picture that the game saves exceeds.
+constexpr int LARGEST_DRAWING = 1024;
+// A picture waits under this ending until the store has listed it.
+constexpr std::string_view WAITING = ".new";
 
 // The saved drawings' full names, and the running number of the last.
 struct Shelf {
@@ -57,36 +64,83 @@ bool Replace(const Shelf& shelf) {
 }
 
 // A drawing is listed even if the scene that asked for it has closed in the meantime.
-struct DrawingWrites : Owner {};
+struct DrawingWrites : Owner {
+  std::function<void()> afterStep = [] {};
+  bool finished = false;
+};
 
 }  // namespace
 
+// A save is a journal of four steps, each on the disk before the next depends on it, so that a kill
+// at any moment leaves the new drawing either listed and whole or not there, and every earlier one
+// as it was:
+// 1. The writer puts the picture, flushed, beside its place: the name may be the replaced one's.
+// 2. The store lists it in the place of the drawings that it replaces.
+// 3. It takes its name, and the folder is flushed.
+// 4. Only then do the replaced pictures go.
+// A kill after the first step leaves a picture that nothing lists, and after the second one that
+// waits; the next start finishes both. After the third, a replaced picture may stay on the disk,
+// but nothing lists it any more.
 Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& baseName) {
   const std::string fullName =
       baseName + "_" + std::to_string(Shelf().Remove(baseName).counter + 1);
-  // The new picture often takes the name of the one that it replaces, so it waits beside it until
-  // the store has listed it.
   const std::filesystem::path file = GetSavePath(fullName);
-  const std::filesystem::path waiting = file.string() + ".new";
+  const std::filesystem::path waiting = file.string() += WAITING;
   const DrawingWrites& writes = App::Current().Get<DrawingWrites>();
   const Promise<> written = writer(waiting);
   written.Catch(writes, [waiting](const std::string&) { Files::Remove(waiting); });
-  return written.Then(writes, [=] {
+  return written.Then(writes, [=, &writes] {
+    writes.afterStep();
     // The store is read afresh, since another drawing may have been listed during the write.
-    Shelf shelf;
+    const Shelf before;
+    Shelf shelf = before;
     shelf.Remove(baseName).names.push_back(fullName);
     ++shelf.counter;
-    if (!Replace(shelf)) {
+    if (!shelf.Save()) {
+      before.Save();
       Files::Remove(waiting);
       throw Rejection("Could not list the drawing " + fullName);
     }
-    std::error_code failed;
-    std::filesystem::rename(waiting, file, failed);
-    if (failed) {
-      Files::Remove(waiting);
-      throw Rejection("Could not keep the drawing " + fullName + ": " + failed.message());
+    writes.afterStep();
+    try {
+      Files::Rename(waiting, file.filename());
+    } catch (const std::runtime_error& error) {
+      // Unless the earlier list is back, the next start tries again.
+      if (before.Save()) Files::Remove(waiting);
+      throw Rejection("Could not keep the drawing " + fullName + ": " + error.what());
     }
+    writes.afterStep();
+    before.DeleteFilesNotOn(shelf);
+    writes.afterStep();
   });
+}
+
+void SaveLoad::AfterEachStepOfADrawingsSave(std::function<void()> step) {
+  App::Current().Get<DrawingWrites>().afterStep = std::move(step);
+}
+
+void SaveLoad::FinishSavingDrawings() {
+  if (std::exchange(App::Current().Get<DrawingWrites>().finished, true)) return;
+  const std::filesystem::path folder = std::filesystem::path(GetSavePath("")).parent_path();
+  std::set<std::string> listed;
+  for (const std::string& name : PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS)) {
+    listed.insert(std::filesystem::path(GetSavePath(name)).filename());
+  }
+  try {
+    const OpenFolder drawings(folder);
+    for (const std::string& name : drawings.Names()) {
+      if (!name.ends_with(WAITING)) continue;
+      const std::string picture = name.substr(0, name.size() - WAITING.size());
+      if (listed.contains(picture) && Image::Load(folder / name, LARGEST_DRAWING)) {
+        Log::Notice("The drawing {} was listed before it had its name, and now has it", picture);
+        drawings.Rename(name, picture);
+      } else {
+        drawings.Remove(name);
+      }
+    }
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The drawings could not be looked through: {}", error.what());
+  }
 }
 
 void SaveLoad::DeleteOldDuplicate(const std::string& baseName) {
@@ -111,14 +165,14 @@ std::optional<std::vector<ArtworkData>> SaveLoad::GetArtworks() {
   std::vector<ArtworkData> artworks;
   for (const std::string& name : PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS)) {
     if (name.empty()) continue;
-    const TexturePtr picture = Texture::FromFile(GetSavePath(name), HUNG_PIXELS);
+    const TexturePtr picture = Texture::FromFile(GetSavePath(name), HUNG_PIXELS, LARGEST_DRAWING);
     if (picture) artworks.push_back({name, Sprite::Create(picture)});
   }
   return artworks;
 }
 
 SpritePtr SaveLoad::LoadImage(std::string_view fullName) {
-  std::optional<Image> image = Image::Load(GetSavePath(fullName));
+  std::optional<Image> image = Image::Load(GetSavePath(fullName), LARGEST_DRAWING);
   return image ? Sprite::Create(Texture::FromImage(std::move(*image))) : nullptr;
 }
 

@@ -6,29 +6,52 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 namespace perch {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* PREFIX = "alert-";
+
 // Written in hexadecimal, no id can lead out of the folder.
 std::string FileName(const std::string& id) {
-  std::string name = "alert-";
+  std::string name = PREFIX;
   for (const unsigned char c : id) name += fmt::format("{:02x}", c);
   return name;
 }
 
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-  std::error_code missing;
-  return {fs::directory_iterator(folder, missing), fs::directory_iterator()};
+// Only these are the game's: anything else in the folder is left as it is.
+bool IsAlert(std::string_view name) {
+  if (!name.starts_with(PREFIX)) return false;
+  name.remove_prefix(std::string_view(PREFIX).size());
+  return name.size() % 2 == 0 && name.find_first_not_of("0123456789abcdef") == name.npos;
 }
 
 }  // namespace
 
 AlertFolder::AlertFolder(const fs::path& saveFolder)
     : _root(saveFolder / "Alerts"), _pending(_root / "pending"), _shown(_root / "shown") {}
+
+std::optional<OpenFolder> AlertFolder::OpenRoot(bool create) const {
+  try {
+    return OpenFolder(_root.parent_path()).Open(_root.filename(), create);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<OpenFolder> AlertFolder::Open(const fs::path& folder, bool create) const {
+  const std::optional<OpenFolder> root = OpenRoot(create);
+  return root ? root->Open(folder.filename(), create) : std::nullopt;
+}
+
+std::vector<std::string> AlertFolder::AlertsIn(const std::optional<OpenFolder>& folder) {
+  std::vector<std::string> names = folder ? folder->Names() : std::vector<std::string>();
+  std::erase_if(names, [](const std::string& name) { return !IsAlert(name); });
+  return names;
+}
 
 void AlertFolder::Put(const NotificationRequest& request) const {
   Write(_pending, request.Id,
@@ -37,25 +60,28 @@ void AlertFolder::Put(const NotificationRequest& request) const {
 }
 
 bool AlertFolder::Take(const std::string& id) const {
-  std::error_code error;
-  return fs::remove(_pending / FileName(id), error);
+  const std::optional<OpenFolder> pending = Open(_pending, false);
+  return pending && pending->Remove(FileName(id));
 }
 
 void AlertFolder::TakeAll() const {
-  std::error_code error;
-  for (const fs::path& file : FilesIn(_pending)) fs::remove(file, error);
+  const std::optional<OpenFolder> pending = Open(_pending, false);
+  for (const std::string& name : AlertsIn(pending)) pending->Remove(name);
 }
 
 std::vector<NotificationRequest> AlertFolder::Pending() const {
   std::vector<NotificationRequest> pending;
-  for (const fs::path& file : FilesIn(_pending)) {
-    std::ifstream in(file, std::ios::binary);
+  const std::optional<OpenFolder> folder = Open(_pending, false);
+  for (const std::string& name : AlertsIn(folder)) {
+    const std::optional<std::string> content = folder->Read(name);
+    if (!content) continue;
+    std::istringstream in(*content);
     NotificationRequest request;
     (in >> request.DueUnixSeconds).ignore();
     for (std::string* text : {&request.Id, &request.Title, &request.Body, &request.Icon}) {
       std::getline(in, *text, '\0');
     }
-    if (in.good() && file.filename() == FileName(request.Id)) pending.push_back(request);
+    if (in.good() && name == FileName(request.Id)) pending.push_back(request);
   }
   std::ranges::sort(pending, {}, &NotificationRequest::DueUnixSeconds);
   return pending;
@@ -67,28 +93,27 @@ void AlertFolder::KeepReceipt(const std::string& id, const std::string& receipt)
 
 std::vector<std::string> AlertFolder::TakeReceipts(const std::string& onlyId) const {
   std::vector<std::string> receipts;
-  std::error_code error;
-  for (const fs::path& file : FilesIn(_shown)) {
-    if (!onlyId.empty() && file.filename() != FileName(onlyId)) continue;
-    std::getline(std::ifstream(file), receipts.emplace_back());
-    fs::remove(file, error);
+  const std::optional<OpenFolder> shown = Open(_shown, false);
+  for (const std::string& name : AlertsIn(shown)) {
+    if (!onlyId.empty() && name != FileName(onlyId)) continue;
+    const std::optional<std::string> content = shown->Read(name);
+    if (!content || !shown->Remove(name)) continue;
+    receipts.push_back(content->substr(0, content->find('\n')));
   }
   return receipts;
 }
 
 void AlertFolder::Write(const fs::path& folder, const std::string& id,
                         const std::string& content) const {
-  fs::create_directories(folder);
-  const fs::path draft = _root / fmt::format("draft-{}", getpid());
-  std::ofstream out(draft, std::ios::binary);
-  out << content;
-  out.close();
-  if (!out) throw std::runtime_error("Could not write " + draft.string());
-  fs::rename(draft, folder / FileName(id));
+  const std::optional<OpenFolder> root = OpenRoot(true);
+  const std::optional<OpenFolder> into = root ? root->Open(folder.filename(), true) : std::nullopt;
+  if (!into) throw std::runtime_error("Could not write to " + folder.string());
+  // The draft waits outside the folder, so that no one reads it half written.
+  root->Write(fmt::format("draft-{}", getpid()), content, *into, FileName(id));
 }
 
 AlertFolder::Watch::Watch(const AlertFolder& folder)
-    : _descriptor(open(folder._root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+    : _descriptor(open(folder._root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)),
       _held(_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {}
 
 AlertFolder::Watch::~Watch() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/files.h"
 #include "engine/platform/notifier.h"
 
 namespace perch {
@@ -11,6 +13,7 @@ namespace perch {
 // Where the game and its companion program meet: a file for each pending notification, and one for
 // each that is showing. Every change is a rename or a removal, so either side may be killed at any
 // moment, and removing a file is how one side wins it from the other. Writes throw on failure.
+// Only files of the game's own names are read or removed, and never through a link.
 class AlertFolder {
 public:
   explicit AlertFolder(const std::filesystem::path& saveFolder);
@@ -44,6 +47,9 @@ public:
   };
 
 private:
+  std::optional<OpenFolder> OpenRoot(bool create) const;
+  std::optional<OpenFolder> Open(const std::filesystem::path& folder, bool create) const;
+  static std::vector<std::string> AlertsIn(const std::optional<OpenFolder>& folder);
   void Write(const std::filesystem::path& folder, const std::string& id,
              const std::string& content) const;
 

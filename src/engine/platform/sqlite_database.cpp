@@ -31,7 +31,10 @@ PrefValue Column(sqlite3_stmt* statement, int index) {
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file)
     : _connection(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+  // A link in the place of the database or its journal could lead the writes anywhere.
+  const int result =
+      sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);
   Check(result);
   if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError("it is read-only", false);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/log.h"
 #include "engine/platform/sqlite_database.h"
 
@@ -17,15 +20,30 @@ bool HasContent(const fs::path& file) {
   return fs::file_size(file, missing) > 0 && !missing;
 }
 
+bool Exists(const fs::path& file) {
+  std::error_code missing;
+  return fs::exists(fs::symlink_status(file, missing));
+}
+
+// The database and its journal are plain files of the game's, or not there yet. Anything else, a
+// pipe above all, would hang the start or lead its writes elsewhere.
+bool Plain(const fs::path& database) {
+  return std::ranges::all_of(std::array{"", "-wal", "-shm"}, [&](const char* part) {
+    std::error_code missing;
+    const fs::file_status status = fs::symlink_status(WithSuffix(database, part), missing);
+    return !fs::exists(status) || fs::is_regular_file(status);
+  });
+}
+
 // Renames a database with its journal, never over an earlier one, and gives the new name.
 fs::path SetAside(const fs::path& database) {
   fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+  for (int number = 1; aside.empty() || Exists(aside); ++number) {
     aside = WithSuffix(database, fmt::format(".damaged-{}", number));
   }
   for (const char* part : {"-wal", "-shm", ""}) {
     const fs::path file = WithSuffix(database, part);
-    if (fs::exists(file)) fs::rename(file, WithSuffix(aside, part));
+    if (Exists(file)) fs::rename(file, WithSuffix(aside, part));
   }
   return aside;
 }
@@ -36,7 +54,7 @@ SqlitePrefs::SqlitePrefs(const fs::path& folder)
     : _store(folder / STORE_NAME), _backup(folder / BACKUP_NAME), _lock(folder) {
   // A store that is empty or gone beside a backup was lost, and must not pass for a new game.
   const bool lost = !HasContent(_store) && fs::exists(_backup);
-  if (lost || !OpenIfSound()) {
+  if (lost || !Plain(_store) || !OpenIfSound()) {
     Recover();
   } else {
     RefreshBackup();
@@ -66,7 +84,7 @@ bool SqlitePrefs::OpenIfSound() {
 }
 
 void SqlitePrefs::Recover() {
-  const bool present = fs::exists(_store);
+  const bool present = Exists(_store);
   const fs::path aside = SetAside(_store);
   const std::string what =
       present ? fmt::format("The saved game was damaged, and is kept as {}.", aside.string())

@@ -3,10 +3,13 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/log.h"
+#include "engine/platform/files.h"
 
 // This one needs FILE to be declared first.
 #include <jpeglib.h>
@@ -43,16 +46,28 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   return image;
 }
 
-std::optional<Image> Image::Load(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return Decode(bytes.view());
+std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file,
+                                        std::optional<std::string_view> bytes, int largestSide) {
+  glm::ivec2 size;
+  if (!bytes || bytes->size() > INT_MAX ||
+      !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                             static_cast<int>(bytes->size()), &size.x, &size.y, nullptr)) {
+    return std::nullopt;
+  }
+  if (std::max(size.x, size.y) <= largestSide) return size;
+  Log::Warning("{} is not decoded: it claims {} by {} pixels, and may have no more than {} a side",
+               file.string(), size.x, size.y, largestSide);
+  return std::nullopt;
 }
 
-std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file) {
-  glm::ivec2 size;
-  if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) return std::nullopt;
-  return size;
+std::optional<Image> Image::Load(const std::filesystem::path& file, int largestSide) {
+  const std::optional<std::string> bytes = Files::Read(file);
+  if (!SizeOf(file, bytes, largestSide)) return std::nullopt;
+  return Decode(*bytes);
+}
+
+std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file, int largestSide) {
+  return SizeOf(file, Files::Read(file), largestSide);
 }
 
 Image Image::Halved() const {
@@ -116,17 +131,15 @@ std::string Image::EncodeJpeg(int quality) const {
 bool Image::Save(const std::filesystem::path& file, int jpegQuality) const {
   const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
   const std::string bytes = jpeg ? EncodeJpeg(jpegQuality) : EncodePng();
-  const auto unfinished = std::filesystem::path(file) += ".part";
-  std::ofstream stream(unfinished, std::ios::binary);
-  stream << bytes;
-  stream.close();
-  std::error_code failed;
-  if (stream && !bytes.empty()) {
-    std::filesystem::rename(unfinished, file, failed);
-    if (!failed) return true;
+  if (bytes.empty()) return false;
+  try {
+    const OpenFolder folder(std::filesystem::absolute(file).parent_path());
+    const std::string name = file.filename();
+    folder.Write(name + ".part", bytes, folder, name);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
   }
-  std::filesystem::remove(unfinished, failed);
-  return false;
 }
 
 Color Image::GetPixel(int x, int y) const {

@@ -17,11 +17,16 @@ public:
   Image() = default;
   Image(int width, int height, Color fill = {0, 0, 0, 0});
 
-  // Both take PNG and JPEG, and give nothing for a file that is missing or damaged.
+  static constexpr int ANY_SIZE = 1 << 24;
+
+  // All take PNG and JPEG, and give nothing for a file that is missing or damaged. A file is read
+  // only if it is a regular one, as Files::Read does. One that claims more than `largestSide`
+  // pixels on a side is logged and left undecoded.
   static std::optional<Image> Decode(std::string_view bytes);
-  static std::optional<Image> Load(const std::filesystem::path& file);
-  // Reads only the head of the file.
-  static std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
+  static std::optional<Image> Load(const std::filesystem::path& file, int largestSide = ANY_SIZE);
+  // Decodes only the head.
+  static std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file,
+                                          int largestSide = ANY_SIZE);
 
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality) const;
@@ -38,6 +43,8 @@ public:
   const std::uint8_t* Bytes() const { return _bytes.data(); }
 
 private:
+  static std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file,
+                                          std::optional<std::string_view> bytes, int largestSide);
   const std::uint8_t* RowFromTop(int row) const;
 
   int _width = 0;

@@ -64,12 +64,12 @@ TexturePtr Texture::FromImage(Image image, TextureSettings settings) {
       [image = std::move(image)](const Rows& rows) { rows(0, 0, Premultiplied(image)); });
 }
 
-TexturePtr Texture::FromFile(const std::string& file, int maxSide) {
-  std::optional<glm::ivec2> size = Image::SizeOf(file);
+TexturePtr Texture::FromFile(const std::string& file, int maxSide, int largestSide) {
+  std::optional<glm::ivec2> size = Image::SizeOf(file, largestSide);
   if (!size) return nullptr;
   while (std::max(size->x, size->y) > maxSide && std::min(size->x, size->y) > 1) *size /= 2;
-  const auto read = [file, width = size->x, height = size->y](const Rows& rows) {
-    Image image = Image::Load(file).value_or(Image());
+  const auto read = [file, largestSide, width = size->x, height = size->y](const Rows& rows) {
+    Image image = Image::Load(file, largestSide).value_or(Image());
     while (image.Width() > width) image = image.Halved();
     // A file that is damaged further in, or has changed since, shows as blank paper.
     if (image.Width() != width || image.Height() != height) image = Image(width, height, Color(1));

@@ -41,8 +41,9 @@ public:
 
   static TexturePtr FromImage(Image image, TextureSettings settings = {.mipmaps = true});
   // The picture is read each time that it is uploaded, and halved until no side exceeds `maxSide`,
-  // so it takes no memory while it is released. Null when the file is not a picture.
-  static TexturePtr FromFile(const std::string& file, int maxSide);
+  // so it takes no memory while it is released. Null when the file is not a picture, or claims
+  // more than `largestSide` pixels on a side (see Image::Load).
+  static TexturePtr FromFile(const std::string& file, int maxSide, int largestSide);
 
   int Width() const { return _width; }
   int Height() const { return _height; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/bird_core.h"
+#include "core/save/save_load.h"
 #include "core/save/settings_save_load.h"
 #include "scenes/catalogue.h"
 
@@ -24,7 +25,8 @@ void StartMode(std::string_view name) {
   const auto* mode = std::ranges::find(MODES, name, &Mode::Name);
   if (mode == std::end(MODES)) throw std::runtime_error("There is no mode " + std::string(name));
   RegisterScenes();
-  // Not every mode goes through the loader, which does this for the game.
+  // Not every mode goes through the loader, which does these for the game.
+  SaveLoad::FinishSavingDrawings();
   BirdCore::SetLanguage(SettingsSaveLoad::GetLanguage());
   mode->Start();
 }

@@ -9,6 +9,7 @@
 #include "core/save/settings_save_load.h"
 #include "core/util/text_utils.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory_prefs.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/image.h"
 #include "support/test_game.h"
@@ -21,6 +22,11 @@ using testing::UnorderedElementsAre;
 
 Promise<> WritePicture(const std::string& path) {
   Files::WriteSafely(path, Image(4, 4).EncodeJpeg(50));
+  return Promise<>::Resolved();
+}
+
+Promise<> WriteAnotherPicture(const std::string& path) {
+  Files::WriteSafely(path, Image(8, 8).EncodeJpeg(90));
   return Promise<>::Resolved();
 }
 
@@ -92,6 +98,65 @@ TEST(Drawings, APictureThatTheStoreCannotListLeavesTheOneThatItWouldReplace) {
   EXPECT_NE(Files::Read(SaveLoad::GetSavePath("Dog_2")), old);
   EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
   EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_2", "Dog_2"));
+}
+
+// Cat_1 and Dog_2 are saved. A new Cat replaces Cat_1 under another name, and a new Dog replaces
+// Dog_2 under the same one. A kill may stop either save after any of its steps.
+TEST(Drawings, AKillAtAnyMomentOfASaveLosesNoPicture) {
+  for (const char* subject : {"Cat", "Dog"}) {
+    bool finished = false;
+    for (int stop = 1; !finished; ++stop) {
+      SCOPED_TRACE(testing::Message() << subject << ", stopped after step " << stop);
+      const TemporaryFolder folder;
+      const auto store = std::make_shared<MemoryPrefs>();
+      {
+        TestGame game({.store = store});
+        Files::UseSaveFolder(folder.Path());
+        SaveLoad::SaveDrawing(WritePicture, "Cat");
+        SaveLoad::SaveDrawing(WritePicture, "Dog");
+        int steps = 0;
+        SaveLoad::AfterEachStepOfADrawingsSave([&] {
+          if (++steps == stop) throw Rejection("killed");
+        });
+        finished = SaveLoad::SaveDrawing(WriteAnotherPicture, subject).IsResolved();
+      }
+
+      TestGame next({.store = store});
+      Files::UseSaveFolder(folder.Path());
+      SaveLoad::FinishSavingDrawings();
+      const std::vector<std::string> listed = PrefsCodec::GetStringArray("SvD");
+      std::vector<std::string> subjects;
+      for (const std::string& name : listed) {
+        EXPECT_TRUE(SaveLoad::LoadImage(name)) << name;
+        subjects.push_back(name.substr(0, name.find('_')));
+      }
+      EXPECT_THAT(subjects, UnorderedElementsAre("Cat", "Dog"));
+      EXPECT_EQ(SaveLoad::GetArtworks()->size(), listed.size());
+      for (const std::string& file : PictureFiles()) EXPECT_TRUE(file.ends_with(".jpg")) << file;
+      if (finished) {
+        EXPECT_EQ(Files::Read(SaveLoad::GetSavePath(std::string(subject) + "_2")),
+                  Image(8, 8).EncodeJpeg(90));
+      }
+    }
+  }
+}
+
+// A few bytes may claim a picture of a gigabyte, which is not decoded.
+TEST(Drawings, APictureThatClaimsToBeHugeIsLeftOutAndNamed) {
+  TestGame game;
+  SaveLoad::SaveDrawing(WritePicture, "Cat");
+  SaveLoad::SaveDrawing(WritePicture, "Dog");
+  std::string jpeg = Image(16, 16).EncodeJpeg(50);
+  const size_t frame = jpeg.find("\xff\xc0");
+  ASSERT_NE(frame, jpeg.npos);
+  // The frame's height and width, 16000 each.
+  jpeg.replace(frame + 5, 4, "\x3e\x80\x3e\x80");
+  Files::WriteSafely(SaveLoad::GetSavePath("Dog_2"), jpeg);
+
+  EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_1")));
+  EXPECT_FALSE(SaveLoad::LoadImage("Dog_2"));
+  ASSERT_FALSE(game.Logged.Warnings.empty());
+  EXPECT_THAT(game.Logged.Warnings.front(), testing::HasSubstr("Dog_2.jpg"));
 }
 
 TEST(Drawings, ANameCannotLeadOutOfTheFolder) {

@@ -1,5 +1,7 @@
 // How a canvas is cleared, saved and brought back.
 
+#include <algorithm>
+
 #include "activities/drawing/pigmora/canvas_controller.h"
 #include "core/quality_core.h"
 #include "engine/platform/files.h"
@@ -58,7 +60,8 @@ void CanvasController::Restore() {
 
 bool CanvasController::LoadFromDiskOrClear() {
   _restored = true;
-  auto image = Page()->UniqueId.empty() ? std::nullopt : Image::Load(AutosavePath());
+  const int largest = std::max(_settings.regularSize, _settings.slowDeviceSize);
+  auto image = Page()->UniqueId.empty() ? std::nullopt : Image::Load(AutosavePath(), largest);
   if (image) {
     Graphics::Blit(Texture::FromImage(std::move(*image), {}).get(), _picture.get());
   } else {
