@@ -131,7 +131,9 @@ std::string FindLoss(const fs::path& folder, const Holdings& before, Holdings& n
     return once && whole ? "" : "half of a life was left";
   }
   // The first introduction and a late talk about growing up both turn the age back a little.
-  if (now.Age < before.Age - 1) return "days were lost";
+  if (now.Age < before.Age - 1) {
+    return fmt::format("days were lost: the bird was {} days old, and is {}", before.Age, now.Age);
+  }
   for (const auto list : {&Holdings::Drawings, &Holdings::Poems, &Holdings::Plants}) {
     for (const std::string& item : before.*list) {
       const auto same = [&](const std::string& kept) {

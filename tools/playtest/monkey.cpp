@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "body/tap_sway.h"
+#include "core/bird_config.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/platform/window.h"
@@ -13,11 +14,19 @@
 namespace perch::playtest {
 namespace {
 
+// What a seed reaches that plays hardest on the game's flow, so that one can be chosen to reach it.
+struct Tally {
+  int ClockChanges = 0;
+  int ReloadingAbsences = 0;
+  int Quits = 0;
+};
+
 // Does one thing after another with no regard for the bird, and now and then something sensible,
 // so as to get deep into the game.
 class Monkey {
 public:
-  explicit Monkey(Player& player) : _player(player), _hands(player.Hands), _whim(player.Whim) {}
+  Monkey(Player& player, Tally& tally)
+      : _player(player), _hands(player.Hands), _whim(player.Whim), _tally(tally) {}
 
   void Play(float seconds) {
     static constexpr std::pair<int, void (Monkey::*)()> ANTICS[] = {
@@ -100,17 +109,23 @@ private:
 
   // Long enough, half the time, for the game to reload.
   void GoAway() {
+    const float seconds = _whim.Range(0.0f, 1200.0f);
+    _tally.ReloadingAbsences += seconds > BirdConfig::MIN_RESET_TIME_FROM_MINIMISE;
     App::Current().SetPaused(true);
-    Clock::Manual().Advance(TimeSpan::FromSeconds(_whim.Range(0.0f, 1200.0f)));
+    Clock::Manual().Advance(TimeSpan::FromSeconds(seconds));
     App::Current().SetPaused(false);
     _hands.Step();
   }
 
-  void ChangeClock() { Clock::Manual().Set(Clock::Now().AddHours(_whim.Range(-30.0f, 30.0f))); }
+  void ChangeClock() {
+    ++_tally.ClockChanges;
+    Clock::Manual().Set(Clock::Now().AddHours(_whim.Range(-30.0f, 30.0f)));
+  }
 
   Player& _player;
   Hand& _hands;
   RandomSource& _whim;
+  Tally& _tally;
 };
 
 }  // namespace
@@ -119,6 +134,7 @@ int PlayMonkey(const Options& options, int visits) {
   Run run(options);
   RandomSource calendar(options.Seed);
   DateTime time = TimeOfVisit(0);
+  Tally tally;
   for (int visit = 0; visit < visits; ++visit) {
     const DateTime before = std::exchange(time, time.AddHours(calendar.Range(-6.0f, 36.0f)));
     run.Days += visit == 0 || before.Date() != time.Date();
@@ -126,8 +142,9 @@ int PlayMonkey(const Options& options, int visits) {
     // The orderly player takes over where the monkey leaves off, or else after it has quit.
     bool quit = false;
     const bool fine = run.Visit(time, {.awkward = true}, [&](Player& player) {
-      Monkey(player).Play(player.Whim.Range(1.0f, 70.0f));
+      Monkey(player, tally).Play(player.Whim.Range(1.0f, 70.0f));
       quit = App::Current().Quitting() || player.Whim.Value() < 0.4f;
+      tally.Quits += quit;
       if (quit) return;
       // The monkey's last touch may have been on the way into a room, or out of one.
       player.Hands.Wait(1.5f);
@@ -136,6 +153,10 @@ int PlayMonkey(const Options& options, int visits) {
     if (!fine || (quit && !run.Visit(time.AddMinutes(5), {.awkward = true}, &Player::Settle)))
       break;
   }
+  fmt::print(
+      "The monkey changed the clock {} times, was away long enough to reload {} times and "
+      "quit {} times.\n",
+      tally.ClockChanges, tally.ReloadingAbsences, tally.Quits);
   return run.Finish();
 }
 
