@@ -13,6 +13,7 @@
 #include "pond/iris_wipe_blend_shape.h"
 #include "pond/screen_vertical_wipe.h"
 #include "scenes/shared/wipes.h"
+#include "screens/menus/pause_menu.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -67,6 +68,57 @@ TEST(SceneFlow, AReloadAskedForDuringAChangeFollowsIt) {
   ASSERT_TRUE(game.RunUntil([] { return Loaded("Credits"); }, 5));
   ASSERT_TRUE(game.RunUntil([] { return Loaded("Leaf") && !Loaded("Loader"); }, 40));
   EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+}
+
+// A long absence that ends while the player steps into a room ends the visit there, and the next
+// one begins on the branch as usual.
+TEST(SceneFlow, AReloadAskedForOnTheWayIntoARoomStartsTheNextVisitFromThere) {
+  const std::pair<void (DemoManager::*)(), const char*> rooms[] = {
+      {&DemoManager::LoadArtGallery, "Galleries"},
+      {&DemoManager::LoadGardenScene, "Garden"},
+      {&DemoManager::LoadPoetryScene, "Poetry"},
+      {&DemoManager::LoadSecretGarden, "GardenMusicGrown2"},
+  };
+  for (const auto& [enter, room] : rooms) {
+    SCOPED_TRACE(room);
+    TestGame game;
+    game.SetAge(3);
+    game.Start();
+    const int visits = BirdCore::Get().EnsureMemory().VisitsToday();
+    (Find<DemoManager>()->*enter)();
+    game.Step();
+    Find<PauseMenu>(true)->Reload(false);
+    game.RunFor(6);
+    EXPECT_TRUE(Loaded("Leaf"));
+    EXPECT_FALSE(Loaded(room) || Loaded("Loader"));
+    ASSERT_NE(BirdCore::Get().Memory, nullptr);
+    EXPECT_EQ(BirdCore::Get().Memory->VisitsToday(), visits + 1);
+    EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+  }
+}
+
+// What a room does as it opens may be cut short by a reload at any moment, and nothing of the
+// visit that ended may be reached after it.
+TEST(SceneFlow, AReloadAtAnyMomentOfARoomsOpeningEndsItsFlows) {
+  const std::pair<void (DemoManager::*)(), const char*> rooms[] = {
+      {&DemoManager::LoadArtGallery, "Galleries"},
+      {&DemoManager::LoadGardenScene, "Garden"},
+      {&DemoManager::LoadPoetryScene, "Poetry"},
+  };
+  for (const auto& [enter, room] : rooms) {
+    for (int steps = 0; steps < 150; ++steps) {
+      SCOPED_TRACE(testing::Message() << room << " after " << steps << " steps");
+      TestGame game;
+      game.SetAge(3);
+      game.Start();
+      (Find<DemoManager>()->*enter)();
+      ASSERT_TRUE(game.RunUntil([room] { return Loaded(room) && !Loaded("Leaf"); }, 5));
+      game.RunFor(static_cast<float>(steps) * Time::STEP);
+      Find<DemoManager>()->Reload(false);
+      EXPECT_TRUE(game.RunUntil([room] { return Loaded("Leaf") && !Loaded(room); }, 6));
+      EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+    }
+  }
 }
 
 TEST(SceneFlow, ASceneCannotBeOpenedTwice) {
