@@ -385,6 +385,54 @@ TEST(LaterVisit, ChatterGoesOnPastAnEmptyWeatherRemarkAndFallsSilentAtTheWaterfa
   EXPECT_EQ(lines, 0);
 }
 
+// The player takes up an offer while the bird is in the middle of a remark, whose words the talk
+// then cuts off. Once the talk is over, the bird speaks up by itself again.
+TEST(LaterVisit, ChatterComesBackAfterATalkThatCutOffARemark) {
+  Visit visit({.now = {2024, 5, 15, 14}});
+  visit.SetAge(1);
+  Notifications::ScheduleNotification({"title", "message"}, GameClock::Now().AddSeconds(60),
+                                      {ActionType::Conversation, ""});
+  visit.Play();
+  int lines = 0;
+  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { ++lines; });
+  visit.RunFor(60);
+  // The offer, now due, shows when the player comes back to the bird.
+  playtest::Hand& hands = visit.Player.Hands;
+  ASSERT_TRUE(hands.Tap("Right Arrow"));
+  hands.Wait(2);
+  ASSERT_TRUE(hands.Tap("Left Arrow"));
+  ASSERT_TRUE(visit.RunUntil([] { return Find<BirdBrain>()->WaitingForTouch(); }, 5));
+  const int before = lines;
+  ASSERT_TRUE(visit.RunUntil([&] { return lines > before; }, 30));
+  visit.Player.Tickle(0.2f);
+  visit.Player.Settle();
+
+  lines = 0;
+  visit.RunFor(150);
+  EXPECT_GT(lines, 3);
+}
+
+// A node that starts beside free mode cuts the words of a remark off, and the remark never ends.
+// The player who heads for the waterfall leaves it behind, and the bird speaks up again.
+TEST(LaterVisit, HeadingForTheWaterfallLetsGoOfARemarkThatNeverEnded) {
+  Visit visit({.now = {2024, 5, 15, 14}});
+  visit.SetAge(1);
+  visit.Play();
+  int lines = 0;
+  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { ++lines; });
+  ASSERT_TRUE(visit.RunUntil([&] { return lines > 0; }, 30));
+  Find<DialogueRunner>()->StartDialogue("IntroFirstPoemComplete");
+  ASSERT_TRUE(visit.RunUntil([] { return !Find<DialogueRunner>()->DialogueRunning; }, 30));
+
+  playtest::Hand& hands = visit.Player.Hands;
+  ASSERT_TRUE(hands.Tap("Left Arrow"));
+  hands.Wait(2);
+  ASSERT_TRUE(hands.Tap("Right Arrow"));
+  lines = 0;
+  visit.RunFor(60);
+  EXPECT_GT(lines, 0);
+}
+
 TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {
   // Both games have one seed, so the first tells when the second will speak up.
   int quietSteps = 0;
