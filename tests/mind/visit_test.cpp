@@ -41,6 +41,7 @@ struct Visit : TestGame, Owner {
 
   explicit Visit(const Options& options = {}) : TestGame(options) {
     Player.EventLine.Subscribe(*this, [this](const std::string& key, const std::string&) {
+      ++Lines;
       if (Heard.empty() || Heard.back() != SubjectOf(key)) Heard.push_back(SubjectOf(key));
       // Lines of one talk with the same save between them all resume alike.
       if (Moments.empty() || Moments.back().subject != Heard.back() ||
@@ -77,6 +78,7 @@ struct Visit : TestGame, Owner {
 
   playtest::Player Player{1, {.draws = false}};
   std::vector<std::string> Heard;
+  int Lines = 0;
   std::vector<Moment> Moments;
 };
 
@@ -393,8 +395,6 @@ TEST(LaterVisit, ChatterComesBackAfterATalkThatCutOffARemark) {
   Notifications::ScheduleNotification({"title", "message"}, GameClock::Now().AddSeconds(60),
                                       {ActionType::Conversation, ""});
   visit.Play();
-  int lines = 0;
-  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { ++lines; });
   visit.RunFor(60);
   // The offer, now due, shows when the player comes back to the bird.
   playtest::Hand& hands = visit.Player.Hands;
@@ -402,14 +402,14 @@ TEST(LaterVisit, ChatterComesBackAfterATalkThatCutOffARemark) {
   hands.Wait(2);
   ASSERT_TRUE(hands.Tap("Left Arrow"));
   ASSERT_TRUE(visit.RunUntil([] { return Find<BirdBrain>()->WaitingForTouch(); }, 5));
-  const int before = lines;
-  ASSERT_TRUE(visit.RunUntil([&] { return lines > before; }, 30));
+  const int before = visit.Lines;
+  ASSERT_TRUE(visit.RunUntil([&] { return visit.Lines > before; }, 30));
   visit.Player.Tickle(0.2f);
   visit.Player.Settle();
 
-  lines = 0;
+  const int talked = visit.Lines;
   visit.RunFor(150);
-  EXPECT_GT(lines, 3);
+  EXPECT_GT(visit.Lines, talked + 3);
 }
 
 // A node that starts beside free mode cuts the words of a remark off, and the remark never ends.
@@ -418,19 +418,17 @@ TEST(LaterVisit, HeadingForTheWaterfallLetsGoOfARemarkThatNeverEnded) {
   Visit visit({.now = {2024, 5, 15, 14}});
   visit.SetAge(1);
   visit.Play();
-  int lines = 0;
-  visit.Player.EventLine.Subscribe(visit, [&](auto&, auto&) { ++lines; });
-  ASSERT_TRUE(visit.RunUntil([&] { return lines > 0; }, 30));
+  const int before = visit.Lines;
+  ASSERT_TRUE(visit.RunUntil([&] { return visit.Lines > before; }, 30));
   Find<DialogueRunner>()->StartDialogue("IntroFirstPoemComplete");
   ASSERT_TRUE(visit.RunUntil([] { return !Find<DialogueRunner>()->DialogueRunning; }, 30));
 
-  playtest::Hand& hands = visit.Player.Hands;
-  ASSERT_TRUE(hands.Tap("Left Arrow"));
-  hands.Wait(2);
-  ASSERT_TRUE(hands.Tap("Right Arrow"));
-  lines = 0;
+  ASSERT_TRUE(visit.Player.Hands.Tap("Left Arrow"));
+  visit.Player.Hands.Wait(2);
+  ASSERT_TRUE(visit.Player.Hands.Tap("Right Arrow"));
+  const int cutOff = visit.Lines;
   visit.RunFor(60);
-  EXPECT_GT(lines, 0);
+  EXPECT_GT(visit.Lines, cutOff);
 }
 
 TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {

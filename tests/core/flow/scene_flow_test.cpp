@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "core/bird_core.h"
 #include "core/camera/camera_core.h"
 #include "core/flow/demo_manager.h"
@@ -20,6 +22,14 @@ namespace perch {
 namespace {
 
 bool Loaded(const char* scene) { return SceneLoader::SceneLoaded(scene); }
+
+// The ways from the branch into each room.
+constexpr std::pair<void (DemoManager::*)(), const char*> ROOMS[] = {
+    {&DemoManager::LoadArtGallery, DemoManager::ART_GALLERY_SCENE},
+    {&DemoManager::LoadGardenScene, DemoManager::GARDEN_SCENE},
+    {&DemoManager::LoadPoetryScene, DemoManager::POETRY_SCENE},
+    {&DemoManager::LoadSecretGarden, DemoManager::SECRET_GARDEN_SCENE},
+};
 
 TEST(SceneFlow, TheLoaderRemembersEarlierBirdsBeforeTheMainScene) {
   TestGame game;
@@ -73,13 +83,7 @@ TEST(SceneFlow, AReloadAskedForDuringAChangeFollowsIt) {
 // A long absence that ends while the player steps into a room ends the visit there, and the next
 // one begins on the branch as usual.
 TEST(SceneFlow, AReloadAskedForOnTheWayIntoARoomStartsTheNextVisitFromThere) {
-  const std::pair<void (DemoManager::*)(), const char*> rooms[] = {
-      {&DemoManager::LoadArtGallery, "Galleries"},
-      {&DemoManager::LoadGardenScene, "Garden"},
-      {&DemoManager::LoadPoetryScene, "Poetry"},
-      {&DemoManager::LoadSecretGarden, "GardenMusicGrown2"},
-  };
-  for (const auto& [enter, room] : rooms) {
+  for (const auto& [enter, room] : ROOMS) {
     SCOPED_TRACE(room);
     TestGame game;
     game.SetAge(3);
@@ -100,12 +104,8 @@ TEST(SceneFlow, AReloadAskedForOnTheWayIntoARoomStartsTheNextVisitFromThere) {
 // What a room does as it opens may be cut short by a reload at any moment, and nothing of the
 // visit that ended may be reached after it.
 TEST(SceneFlow, AReloadAtAnyMomentOfARoomsOpeningEndsItsFlows) {
-  const std::pair<void (DemoManager::*)(), const char*> rooms[] = {
-      {&DemoManager::LoadArtGallery, "Galleries"},
-      {&DemoManager::LoadGardenScene, "Garden"},
-      {&DemoManager::LoadPoetryScene, "Poetry"},
-  };
-  for (const auto& [enter, room] : rooms) {
+  // The secret garden is a garden too.
+  for (const auto& [enter, room] : std::span(ROOMS).first(3)) {
     for (int steps = 0; steps < 150; ++steps) {
       SCOPED_TRACE(testing::Message() << room << " after " << steps << " steps");
       TestGame game;
