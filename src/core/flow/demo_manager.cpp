@@ -49,8 +49,9 @@ void DemoManager::LoadMainScene(bool fromStart) {
 
 void DemoManager::Reload(bool withCredits) {
   if (_change.Running()) {
-    _next = [this, withCredits] { Reload(withCredits); };
-    _reloadWaiting = true;
+    // It outweighs a change that waits, and of two reloads the one with credits begins a new life.
+    _reload = withCredits || _reload.value_or(false);
+    _next = {};
     return;
   }
   // A reload that waited for a change may find the player in another room by now: the visit ends
@@ -88,7 +89,7 @@ void DemoManager::Change(std::string_view from, std::string_view to) {
     _change = Swap(from, to);
     return;
   }
-  if (_reloadWaiting) {
+  if (_reload) {
     Log::Warning("Not going from {} to {}: a reload is waiting", from, to);
     return;
   }
@@ -97,9 +98,12 @@ void DemoManager::Change(std::string_view from, std::string_view to) {
 }
 
 void DemoManager::Update() {
-  if (!_next || _change.Running()) return;
-  _reloadWaiting = false;
-  std::exchange(_next, {})();
+  if (_change.Running()) return;
+  if (const std::optional<bool> reload = std::exchange(_reload, std::nullopt)) {
+    Reload(*reload);
+  } else if (_next) {
+    std::exchange(_next, {})();
+  }
 }
 
 Routine DemoManager::Swap(std::string_view from, std::string_view to) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -59,7 +60,8 @@ private:
   Routine _change;
   // The change asked for while another ran; it follows once that one has ended.
   std::function<void()> _next;
-  bool _reloadWaiting = false;
+  // A reload asked for while a change ran, and whether it shows the credits.
+  std::optional<bool> _reload;
   std::shared_ptr<BirdMemory> _endedVisit;
 };
 

@@ -101,6 +101,25 @@ TEST(SceneFlow, AReloadAskedForOnTheWayIntoARoomStartsTheNextVisitFromThere) {
   }
 }
 
+// Whatever else is asked for while it waits, a reload with credits still begins the new life.
+TEST(SceneFlow, AReloadThatWaitsKeepsItsCreditsAndIsNotPutAsideForAChange) {
+  TestGame game;
+  game.SetAge(3);
+  game.Start();
+  const int visits = BirdCore::Get().EnsureMemory().VisitsToday();
+  DemoManager& manager = *Find<DemoManager>();
+  manager.LoadArtGallery();
+  game.Step();
+  manager.Reload(true);
+  manager.Reload(false);
+  manager.LoadMainSceneFromGallery();
+  ASSERT_TRUE(game.RunUntil([] { return Loaded("Credits") && !Loaded("Galleries"); }, 5));
+  EXPECT_FALSE(Loaded("Leaf"));
+  ASSERT_TRUE(game.RunUntil([] { return Loaded("Leaf") && !Loaded("Loader"); }, 40));
+  EXPECT_EQ(BirdCore::Get().EnsureMemory().VisitsToday(), visits + 1);
+  EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
+}
+
 // What a room does as it opens may be cut short by a reload at any moment, and nothing of the
 // visit that ended may be reached after it.
 TEST(SceneFlow, AReloadAtAnyMomentOfARoomsOpeningEndsItsFlows) {
