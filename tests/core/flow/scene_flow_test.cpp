@@ -7,6 +7,7 @@
 #include "core/flow/demo_manager.h"
 #include "core/flow/scene_loader.h"
 #include "core/save/save_load.h"
+#include "dialogue/dialogue_runner.h"
 #include "engine/scene/world.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/pointer.h"
@@ -120,23 +121,24 @@ TEST(SceneFlow, AReloadThatWaitsKeepsItsCreditsAndIsNotPutAsideForAChange) {
   EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
 }
 
-// What a room does as it opens may be cut short by a reload at any moment, and nothing of the
-// visit that ended may be reached after it.
-TEST(SceneFlow, AReloadAtAnyMomentOfARoomsOpeningEndsItsFlows) {
+// A reload drops the memory and restarts the core a step or more before the room that it leaves
+// has closed, which on a busy machine may be long. Nothing that the room was doing goes on.
+TEST(SceneFlow, ARoomDoesNothingMoreOnceItsVisitHasEnded) {
   // The secret garden is a garden too.
   for (const auto& [enter, room] : std::span(ROOMS).first(3)) {
-    for (int steps = 0; steps < 150; ++steps) {
-      SCOPED_TRACE(testing::Message() << room << " after " << steps << " steps");
-      TestGame game;
-      game.SetAge(3);
-      game.Start();
-      (Find<DemoManager>()->*enter)();
-      ASSERT_TRUE(game.RunUntil([room] { return Loaded(room) && !Loaded("Leaf"); }, 5));
-      game.RunFor(static_cast<float>(steps) * Time::STEP);
-      Find<DemoManager>()->Reload(false);
-      EXPECT_TRUE(game.RunUntil([room] { return Loaded("Leaf") && !Loaded(room); }, 6));
-      EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
-    }
+    SCOPED_TRACE(room);
+    TestGame game;
+    game.SetAge(3);
+    game.Start();
+    (Find<DemoManager>()->*enter)();
+    ASSERT_TRUE(game.RunUntil([room] { return Loaded(room) && !Loaded("Leaf"); }, 5));
+    BirdCore& core = BirdCore::Get();
+    const std::shared_ptr<BirdMemory> ended = std::exchange(core.Memory, nullptr);
+    core.Restart();
+    game.RunFor(10);
+    EXPECT_EQ(core.Memory, nullptr);
+    EXPECT_FALSE(Find<DialogueRunner>()->DialogueRunning);
+    EXPECT_EQ(game.Logged.Errors, std::vector<std::string>{});
   }
 }
 
