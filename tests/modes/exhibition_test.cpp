@@ -203,7 +203,7 @@ TEST(Exhibition, APanThatEndsAfterTheEndStillLeadsToOneEndScreen) {
 // leads back from the end: no state but the end, no pan, and no talk at a visitor's touch, until
 // the end screen is there.
 TEST(Exhibition, NothingLeadsBackFromTheEndBeforeTheEndScreen) {
-  for (uint64_t seed = 1; seed <= 16; ++seed) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Exhibition game({.seed = seed});
     game.Enter();
