@@ -18,6 +18,7 @@
 namespace perch {
 
 void Room::Awake() {
+  BirdCore::Get().SubscribeRestartListener(*this);
   _birdIsDead = MemorySaveLoad::BirdIsDead();
   _room.screenWipe->SetState(true);
   if (_birdIsDead) {

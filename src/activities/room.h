@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listeners.h"
 #include "engine/scene/component.h"
 #include "screens/screen_position.h"
 
@@ -17,8 +18,9 @@ class ScreenVerticalWipe;
 
 // What the gallery and the book of poems have in common. Each is a scene that opens behind the
 // wipe, has a bird of its own that sits still, stays open when that bird is gone, and leads back to
-// the branch.
-class Room : public Component {
+// the branch. A reload ends its flows at once: the visit that they belong to is over, and the
+// scene follows a step or two later.
+class Room : public Component, public IRestartListener {
 public:
   struct Fittings {
     std::vector<Ref<SceneObject>> birdObjects;  // Destroyed when the bird is dead.
@@ -40,6 +42,7 @@ protected:
 
   // Covers the screen, and settles the bird or takes it away.
   void Awake() override;
+  void OnRestart() override { StopAllCoroutines(); }
   // Fetches the dialogue runner, and gives the bird its words on that screen.
   Promise<> PrepareSpeech(ScreenPosition screen);
   void ShowArrows(bool left, bool right);

@@ -29,8 +29,14 @@ void FreeModeConvo::Initialise(DialogueRunner& runner, std::shared_ptr<BirdMemor
   });
 }
 
+// Free mode comes back only once the flow that ended it is over, and a talk in that flow may have
+// cut off a remark, whose routine then waits for good: the remark is over either way.
 void FreeModeConvo::ToggleFreeMode(bool enabled) {
   SetNextWaitTime(false);
+  if (enabled && _busy) {
+    _chatter.Stop();
+    Unbusy();
+  }
   _freeMode = enabled;
 }
 
@@ -53,7 +59,7 @@ void FreeModeConvo::Update() {
   if (!_freeMode || _busy || _birdPreoccupied) return;
   _nextWaitTime -= Time::Delta();
   // A remark that the player swiped away from may still be on its last words; never talk over it.
-  if (_nextWaitTime <= 0 && !_dialogueRunner->DialogueRunning) Chatter();
+  if (_nextWaitTime <= 0 && !_dialogueRunner->DialogueRunning) _chatter = Chatter();
 }
 
 Routine FreeModeConvo::Chatter() {

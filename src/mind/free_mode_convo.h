@@ -15,7 +15,8 @@ public:
   void Initialise(DialogueRunner& runner, std::shared_ptr<BirdMemory> memory, BirdDialogue* speech,
                   GameViewManager* viewManager) override;
 
-  // Switching it off lets a remark that has begun come to its end.
+  // Switching it off lets a remark that has begun come to its end. Switching it on lets go of one
+  // that is still waiting.
   void ToggleFreeMode(bool enabled);
   // The bird does not chatter while it eats or dances.
   void SetPreoccupied(bool preoccupied);
@@ -29,6 +30,7 @@ private:
   void SetNextWaitTime(bool setUnbusy);
   void Unbusy();
 
+  Routine _chatter;
   float _nextWaitTime = 0;
   bool _freeMode = false;
   bool _busy = false;  // A remark is being chosen or said.

@@ -158,8 +158,7 @@ bool ExhibitionMode::UserInput() {
   return moved || !Input::Touches().empty();
 }
 
-// A talk or a wander that the end overtook leads nowhere; only a pan that ends takes the state
-// away from it.
+// Nothing leads back from the end: a talk, a wander or a pan that it overtook ends there.
 void ExhibitionMode::Enter(DemoState state) {
   if (_demoState != EndScreen) _demoState = state;
   _timer = 0;
@@ -212,12 +211,13 @@ void ExhibitionMode::HandleScreenMoveStarted(ScreenPosition position) {
   Enter(ScreenCooldown);
 }
 
-// Even after the end: the iris is closing by then, and the end screen is on its way all the same.
+// A pan that ends after the end leaves the demo at its end: the iris is closing, and the cooldown
+// would turn idle before the end screen is there, where a touch would start a talk and the view
+// would wander off again.
 void ExhibitionMode::HandleScreenChanged(ScreenPosition position) {
   _seenWeather |= position == Right;
   _seenWaterfall |= position == Left;
-  _demoState = ScreenCooldown;
-  _timer = 0;
+  Enter(ScreenCooldown);
 }
 
 void ExhibitionMode::FadeArrows(bool left, bool right, float delay) {

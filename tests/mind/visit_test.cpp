@@ -41,6 +41,7 @@ struct Visit : TestGame, Owner {
 
   explicit Visit(const Options& options = {}) : TestGame(options) {
     Player.EventLine.Subscribe(*this, [this](const std::string& key, const std::string&) {
+      ++Lines;
       if (Heard.empty() || Heard.back() != SubjectOf(key)) Heard.push_back(SubjectOf(key));
       // Lines of one talk with the same save between them all resume alike.
       if (Moments.empty() || Moments.back().subject != Heard.back() ||
@@ -77,6 +78,7 @@ struct Visit : TestGame, Owner {
 
   playtest::Player Player{1, {.draws = false}};
   std::vector<std::string> Heard;
+  int Lines = 0;
   std::vector<Moment> Moments;
 };
 
@@ -383,6 +385,50 @@ TEST(LaterVisit, ChatterGoesOnPastAnEmptyWeatherRemarkAndFallsSilentAtTheWaterfa
   lines = 0;
   visit.RunFor(60);
   EXPECT_EQ(lines, 0);
+}
+
+// The player takes up an offer while the bird is in the middle of a remark, whose words the talk
+// then cuts off. Once the talk is over, the bird speaks up by itself again.
+TEST(LaterVisit, ChatterComesBackAfterATalkThatCutOffARemark) {
+  Visit visit({.now = {2024, 5, 15, 14}});
+  visit.SetAge(1);
+  Notifications::ScheduleNotification({"title", "message"}, GameClock::Now().AddSeconds(60),
+                                      {ActionType::Conversation, ""});
+  visit.Play();
+  visit.RunFor(60);
+  // The offer, now due, shows when the player comes back to the bird.
+  playtest::Hand& hands = visit.Player.Hands;
+  ASSERT_TRUE(hands.Tap("Right Arrow"));
+  hands.Wait(2);
+  ASSERT_TRUE(hands.Tap("Left Arrow"));
+  ASSERT_TRUE(visit.RunUntil([] { return Find<BirdBrain>()->WaitingForTouch(); }, 5));
+  const int before = visit.Lines;
+  ASSERT_TRUE(visit.RunUntil([&] { return visit.Lines > before; }, 30));
+  visit.Player.Tickle(0.2f);
+  visit.Player.Settle();
+
+  const int talked = visit.Lines;
+  visit.RunFor(150);
+  EXPECT_GT(visit.Lines, talked + 3);
+}
+
+// A node that starts beside free mode cuts the words of a remark off, and the remark never ends.
+// The player who heads for the waterfall leaves it behind, and the bird speaks up again.
+TEST(LaterVisit, HeadingForTheWaterfallLetsGoOfARemarkThatNeverEnded) {
+  Visit visit({.now = {2024, 5, 15, 14}});
+  visit.SetAge(1);
+  visit.Play();
+  const int before = visit.Lines;
+  ASSERT_TRUE(visit.RunUntil([&] { return visit.Lines > before; }, 30));
+  Find<DialogueRunner>()->StartDialogue("IntroFirstPoemComplete");
+  ASSERT_TRUE(visit.RunUntil([] { return !Find<DialogueRunner>()->DialogueRunning; }, 30));
+
+  ASSERT_TRUE(visit.Player.Hands.Tap("Left Arrow"));
+  visit.Player.Hands.Wait(2);
+  ASSERT_TRUE(visit.Player.Hands.Tap("Right Arrow"));
+  const int cutOff = visit.Lines;
+  visit.RunFor(60);
+  EXPECT_GT(visit.Lines, cutOff);
 }
 
 TEST(LaterVisit, NoChatterFollowsThePlayerIntoARoom) {

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <set>
+
 #include "body/bird_behaviour.h"
 #include "core/flow/scene_core.h"
 #include "engine/physics/collider.h"
@@ -192,9 +194,33 @@ TEST(Exhibition, APanThatEndsAfterTheEndStillLeadsToOneEndScreen) {
   Find<ExhibitionMode>()->ResetGameViaButton();
   Find<GameViewManager>()->Move(ScreenPosition::Default);
   game.Hands.Wait(1.5f);
-  EXPECT_EQ(game.State(), ScreenCooldown);
+  EXPECT_EQ(game.State(), EndScreen);
   ASSERT_TRUE(game.Reaches(END, 3));
   EXPECT_FALSE(game.Reaches(MAIN, 6));
+}
+
+// Left alone, the demo ends by itself, now and then with a pan under way. From then on, nothing
+// leads back from the end: no state but the end, no pan, and no talk at a visitor's touch, until
+// the end screen is there.
+TEST(Exhibition, NothingLeadsBackFromTheEndBeforeTheEndScreen) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Exhibition game({.seed = seed});
+    game.Enter();
+    ASSERT_TRUE(game.Becomes(EndScreen, 600));
+    int pans = 0;
+    Find<GameViewManager>()->EventSwipeStarted.Subscribe(game.Visitor, [&](auto) { ++pans; });
+    const size_t heard = game.Nodes.size();
+    std::set<ExhibitionMode::DemoState> states;
+    while (const ExhibitionMode* mode = Find<ExhibitionMode>()) {
+      states.insert(mode->State());
+      game.TouchBird();
+    }
+    EXPECT_THAT(states, ElementsAre(EndScreen));
+    EXPECT_EQ(pans, 0);
+    EXPECT_EQ(game.Nodes.size(), heard);
+    EXPECT_TRUE(game.Reaches(END, 3));
+  }
 }
 
 TEST(Exhibition, KeepsCyclingPastMidnightWithPassersBy) {

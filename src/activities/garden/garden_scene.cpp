@@ -27,6 +27,7 @@
 namespace perch {
 
 void GardenScene::Awake() {
+  BirdCore::Get().SubscribeRestartListener(*this);
   _birdIsDead = MemorySaveLoad::BirdIsDead();
   _birdIsDead ? _parts.BirdObject.Destroy() : _parts.Movement->Init();
   _parts.ScreenWipe.SetState(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listeners.h"
 #include "engine/scene/component.h"
 
 namespace perch {
@@ -19,8 +20,8 @@ struct Seed;
 
 // A visit to the garden. What was planted before grows again; each waiting shrub is offered in
 // turn, with a word from the bird; the full garden gets its tour, once; and then the back button
-// comes in.
-class GardenScene : public Component {
+// comes in. A reload ends its flows at once, as the visit that they belong to is over.
+class GardenScene : public Component, public IRestartListener {
 public:
   struct Settings {
     // Only shows the garden as it was built: nothing regrows, and nothing is offered.
@@ -56,6 +57,7 @@ public:
 private:
   void Awake() override;
   void Start() override { Open(); }
+  void OnRestart() override { StopAllCoroutines(); }
   Routine Open();
   void InitialiseConvo();
   void UnlockTrailerSeed() const;

@@ -49,15 +49,32 @@ void DemoManager::LoadMainScene(bool fromStart) {
 
 void DemoManager::Reload(bool withCredits) {
   if (_change.Running()) {
-    _next = [this, withCredits] { Reload(withCredits); };
+    // It outweighs a change that waits, and of two reloads the one with credits begins a new life.
+    _reload = withCredits || _reload.value_or(false);
+    _next = {};
+    return;
+  }
+  // A reload that waited for a change may find the player in another room by now: the visit ends
+  // there just the same. With the loader or the credits open, the next visit is already on its way.
+  const char* from = RoomToLeave();
+  if (!from) {
+    Log::Warning("Not reloading: no room is open to leave");
     return;
   }
   BirdCore& core = BirdCore::Get();
-  // The main scene still has a step or two to live, and may look at the memory in them.
+  // The room still has a step or two to live, and may look at the memory in them.
   _endedVisit = std::exchange(core.Memory, nullptr);
   core.Restart();
   Time::SetScale(1);
-  Change(MAIN_SCENE, withCredits ? CREDITS_SCENE : LOADER_SCENE);
+  Change(from, withCredits ? CREDITS_SCENE : LOADER_SCENE);
+}
+
+const char* DemoManager::RoomToLeave() {
+  for (const char* room : {MAIN_SCENE, ART_GALLERY_SCENE, GARDEN_SCENE, POETRY_SCENE,
+                           SECRET_GARDEN_SCENE, START_OF_DEMO_SCENE, END_OF_DEMO_SCENE}) {
+    if (SceneLoader::SceneLoaded(room)) return room;
+  }
+  return nullptr;
 }
 
 void DemoManager::InitCore(bool firstLoad) {
@@ -65,10 +82,15 @@ void DemoManager::InitCore(bool firstLoad) {
 }
 
 // A second change in the middle of the first would leave two scenes open for good, and dropping it
-// could lose the start of a new life: it waits for the first to end.
+// could lose the start of a new life: it waits for the first to end. A reload that waits is never
+// put aside for a plain change, which could only lead into the visit that the reload ends.
 void DemoManager::Change(std::string_view from, std::string_view to) {
   if (!_change.Running()) {
     _change = Swap(from, to);
+    return;
+  }
+  if (_reload) {
+    Log::Warning("Not going from {} to {}: a reload is waiting", from, to);
     return;
   }
   if (_next) Log::Warning("Going from {} to {} instead of a change that was waiting", from, to);
@@ -76,7 +98,12 @@ void DemoManager::Change(std::string_view from, std::string_view to) {
 }
 
 void DemoManager::Update() {
-  if (_next && !_change.Running()) std::exchange(_next, {})();
+  if (_change.Running()) return;
+  if (const std::optional<bool> reload = std::exchange(_reload, std::nullopt)) {
+    Reload(*reload);
+  } else if (_next) {
+    std::exchange(_next, {})();
+  }
 }
 
 Routine DemoManager::Swap(std::string_view from, std::string_view to) {

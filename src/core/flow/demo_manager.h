@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -42,7 +43,7 @@ public:
   void LoadEndOfDemoScene();
   void LoadMainScene(bool fromStart);
 
-  // Ends the visit, and starts another from the main scene by way of the loader.
+  // Ends the visit in the room that is open, and starts another by way of the loader.
   void Reload(bool withCredits);
   void InitCore(bool firstLoad);
 
@@ -52,11 +53,15 @@ private:
   void Update() override;
   void Change(std::string_view from, std::string_view to);
   Routine Swap(std::string_view from, std::string_view to);
+  // The scene that a reload closes, or null when none is open.
+  static const char* RoomToLeave();
 
   Ref<SceneLoader> _sceneLoader;
   Routine _change;
   // The change asked for while another ran; it follows once that one has ended.
   std::function<void()> _next;
+  // A reload asked for while a change ran, and whether it shows the credits.
+  std::optional<bool> _reload;
   std::shared_ptr<BirdMemory> _endedVisit;
 };
 
