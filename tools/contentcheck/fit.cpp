@@ -60,6 +60,16 @@ std::vector<Box> BoxesFor(Text::Kind kind, bool bold) {
   }
 }
 
+// A line of speech may be marked bold; everything else is set in the regular face.
+bool IsBold(const Text& text) {
+  return text.kind == Text::Kind::Speech && LineMarkup::Read(text.text).Bold;
+}
+
+const Font* FontOf(const Text& text) {
+  const auto fonts = LocalisationManager::GetFonts(text.language);
+  return IsBold(text) ? fonts.BoldFont : fonts.RegularFont;
+}
+
 bool Fits(const std::string& shown, const Font* font, Box box) {
   box.style.font = font;
   box.style.minSize = 0;
@@ -86,12 +96,10 @@ std::optional<Box> NarrowestBox(Text::Kind kind, bool bold) {
 }  // namespace
 
 std::vector<std::string> LaidOut(const Text& text) {
-  const bool bold = text.kind == Text::Kind::Speech && LineMarkup::Read(text.text).Bold;
-  const auto fonts = LocalisationManager::GetFonts(text.language);
   const std::string shown = AsShown(text);
-  std::optional<Box> box = NarrowestBox(text.kind, bold);
+  std::optional<Box> box = NarrowestBox(text.kind, IsBold(text));
   if (!box) return {shown};
-  box->style.font = bold ? fonts.BoldFont : fonts.RegularFont;
+  box->style.font = FontOf(text);
   const TextBlock block = Typeset(shown, box->style, {-box->size / 2.f, box->size / 2.f});
   std::vector<std::u32string> lines(std::max(block.lineCount, 1));
   for (const TextCharacter& character : block.characters) {
@@ -104,9 +112,8 @@ std::vector<std::string> LaidOut(const Text& text) {
 
 void CheckFit(const std::vector<Text>& texts, Report& report) {
   for (const Text& text : texts) {
-    const bool bold = text.kind == Text::Kind::Speech && LineMarkup::Read(text.text).Bold;
-    const auto fonts = LocalisationManager::GetFonts(text.language);
-    const Font* font = bold ? fonts.BoldFont : fonts.RegularFont;
+    const bool bold = IsBold(text);
+    const Font* font = FontOf(text);
     std::string shown = IsPoemBlank(text) ? LONG_VERSE : AsShown(text);
 
     const std::u32string missing = Typeset(shown, {.font = font, .wrap = false}, {}).missing;
