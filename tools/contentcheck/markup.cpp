@@ -3,7 +3,6 @@
 #include "core/util/text_utils.h"
 #include "dialogue/mirl_custom_commands.h"
 #include "engine/text/rich_text.h"
-#include "engine/text/unicode.h"
 #include "speech/dialogue_config.h"
 #include "speech/speech_markup.h"
 
@@ -18,22 +17,12 @@ const std::map<std::string, std::string> ANSWERS = {{"name", LONG_ANSWER},
                                                     {"artgallery", LONG_ANSWER},
                                                     {"bookofpoems", LONG_ANSWER}};
 
-// The widest form that a Korean particle can take after a name.
-std::string WidestParticle(std::string_view particle) {
-  std::string widest;
-  for (const char* name : {"가", "각", LONG_ANSWER}) {
-    const std::string form = KoreanParticles::After(name, particle);
-    if (unicode::Length(form) > unicode::Length(widest)) widest = form;
-  }
-  return widest;
-}
-
 // Nothing when the game would not fill the key in that text.
 std::optional<std::string> LongestValue(const std::string& key, const Text& text) {
   using enum Text::Kind;
   const auto mark = KoreanParticles::Read(key);
   if (mark && text.language == Language::Korean && (text.kind == Speech || text.kind == Option)) {
-    return LONG_ANSWER + WidestParticle(mark->particle);
+    return LONG_ANSWER + KoreanParticles::After(LONG_ANSWER, mark->particle);
   }
   if (text.language == Language::Japanese && text.kind != Interface) {
     if (key == "birdpronoun") return DialogueConfig::GetJapaneseBirdPronoun(Gender::Female);
