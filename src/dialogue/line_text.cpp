@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/localisation/korean_particles.h"
 #include "core/localisation/localisation_manager.h"
 #include "core/save/save_load.h"
 #include "core/util/text_utils.h"
@@ -16,6 +17,11 @@ namespace {
 std::string ValueOf(const std::string& key) {
   if (SaveLoad::HasKey(key)) return RichText::Literal(SaveLoad::GetKey(key));
   if (key == "hoursLeft") return std::to_string(24 - Clock::Now().Hour());
+  const auto mark = KoreanParticles::Read(key);
+  if (mark && SaveLoad::HasKey(std::string(mark->key))) {
+    const std::string name = SaveLoad::GetKey(std::string(mark->key));
+    return RichText::Literal(name) + KoreanParticles::After(name, mark->particle);
+  }
   return key;
 }
 

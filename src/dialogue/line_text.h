@@ -15,7 +15,8 @@ public:
 
   static std::string KeepEffectMark(std::string_view source, std::string localised);
   // Puts the saved answer in the place of each "[key]", and the hours until midnight in the place
-  // of "[hoursLeft]". Other words lose their brackets. What is put in is never read as markup.
+  // of "[hoursLeft]". A Korean particle after a name's key, "[name아]", takes the form that fits
+  // the name. Other words lose their brackets. What is put in is never read as markup.
   static std::string ReplaceKeys(std::string_view text);
 };
 

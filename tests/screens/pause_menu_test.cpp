@@ -144,6 +144,28 @@ TEST(PauseMenu, AsksForTheGendersThatTheLanguageNeeds) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The player's buttons say how the player writes "I"; the bird's, how the bird writes it.
+TEST(PauseMenu, InJapaneseOffersTheBirdTheWordsThatItSaysForItself) {
+  MenuGame game({.language = Language::Japanese});
+  SaveLoad::SetPlayerGender(Gender::NotSet);
+  SaveLoad::SetBirdGender(Gender::NotSet);
+  game.Start();
+  game.RunFor(0.5f);
+  const auto captions = [&] {
+    return std::vector{game.TextOf("UI_Male"), game.TextOf("UI_Female"),
+                       game.TextOf("UI_NonBinary")};
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"僕", "私", "自分"}));
+  game.Press("UI_NonBinary");
+  std::vector<std::string> spoken;
+  for (const Gender gender : {Gender::Male, Gender::Female, Gender::NonBinary}) {
+    spoken.emplace_back(DialogueConfig::GetJapaneseBirdPronoun(gender));
+  }
+  EXPECT_EQ(captions(), spoken);
+  game.Press("UI_Female");
+  EXPECT_EQ(SaveLoad::GetBirdGender(), Gender::Female);
+}
+
 TEST(PauseMenu, InAnExhibitionOnlyALongPressOpensIt) {
   MenuGame game;
   game.Begin();

@@ -186,6 +186,19 @@ TEST_F(ContentCheck, FindsFaultsInTranslations) {
   });
 }
 
+TEST_F(ContentCheck, TakesAKoreanParticleOnlyAfterANameInAKoreanLine) {
+  constexpr const char* KOREAN = "assets/locale/ko/dialogue.po";
+  const auto hello = [](std::string_view text) { return Po("Hello", "{Oh!/s} [name]!", text); };
+  EXPECT_THAT(Check({{KOREAN, hello("{오!/s} [name아]!")}}).faults, IsEmpty());
+  ExpectFaults({
+      {KOREAN, hello("{오!/s} [name의]!"), 1, "[name의] is unknown"},
+      {KOREAN, hello("{오!/s} [name] [bookofpoems은]!"), 1, "[bookofpoems은] is unknown"},
+      {KOREAN, hello("{오!/s} 너!"), 1, "lost the marker [name]"},
+      {FRENCH, hello("{Oh !/s} [name아] !"), 1, "[name아] is unknown"},
+      {"assets/locale/ko/ui.po", Po("UI_Yes", "Yes", "[name아]"), 1, "[name아] is unknown"},
+  });
+}
+
 TEST_F(ContentCheck, LetsATranslatedPoemPutItsBlankOnAnotherLine) {
   const Report report =
       Check({{FRENCH, Po("Ode", "Two", "<<poemblank>>") + Po("Ode", "<<poemblank>>", "Trois")}});

@@ -1,4 +1,5 @@
 #include "contentcheck/checks.h"
+#include "core/localisation/korean_particles.h"
 #include "core/util/text_utils.h"
 #include "dialogue/mirl_custom_commands.h"
 #include "engine/text/rich_text.h"
@@ -18,11 +19,16 @@ const std::map<std::string, std::string> ANSWERS = {{"name", LONG_ANSWER},
 
 // Nothing when the game would not fill the key in that text.
 std::optional<std::string> LongestValue(const std::string& key, const Text& text) {
-  if (text.language == Language::Japanese && text.kind != Text::Kind::Interface) {
+  using enum Text::Kind;
+  const auto mark = KoreanParticles::Read(key);
+  if (mark && text.language == Language::Korean && (text.kind == Speech || text.kind == Option)) {
+    return LONG_ANSWER + KoreanParticles::After(LONG_ANSWER, mark->particle);
+  }
+  if (text.language == Language::Japanese && text.kind != Interface) {
     if (key == "birdpronoun") return DialogueConfig::GetJapaneseBirdPronoun(Gender::Female);
     if (key == "playerpronoun") return DialogueConfig::GetJapanesePlayerPronoun(Gender::NotSet);
   }
-  if (text.kind == Text::Kind::Notification || text.kind == Text::Kind::Verse) return std::nullopt;
+  if (mark || text.kind == Notification || text.kind == Verse) return std::nullopt;
   if (key == "hoursLeft") return "24";
   if (ANSWERS.contains(key)) return ANSWERS.at(key);
   return std::nullopt;

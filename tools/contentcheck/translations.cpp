@@ -27,11 +27,15 @@ std::string LineContext(const words::PoEntry& entry) {
   return entry.context.substr(0, entry.context.find(':'));
 }
 
-// Effect closers, placeholders and bracketed keys. Pronouns are the translator's own to add.
+// Effect closers, placeholders and bracketed keys. Pronouns are the translator's own to add. A
+// name keeps its key when a Korean particle follows it; CheckMarkup says where that may be.
 std::set<std::string> MarkersOf(const std::string& text) {
   static const std::regex MARKER(R"((/[a-z]+\}|\{\d*\}|\[(?!\w+pronoun)\w+\]))");
-  const std::vector<std::string> markers = FindAll(text, MARKER);
-  return {markers.begin(), markers.end()};
+  static const std::regex PARTICLE(R"(\[(\w+)[^\w\[\]]+\])");
+  std::set<std::string> markers;
+  for (const std::string& marker : FindAll(text, MARKER)) markers.insert(marker);
+  for (const std::string& key : FindAll(text, PARTICLE)) markers.insert("[" + key + "]");
+  return markers;
 }
 
 class Translations {

@@ -1,5 +1,4 @@
 #include "audio/main_ui_audio.h"
-#include "core/localisation/localised_text.h"
 #include "mind/memory_save_load.h"
 #include "scenes/leaf/leaf.h"
 #include "scenes/leaf/menu_pages.h"
@@ -62,7 +61,7 @@ GenderPopup& AddGenderPopup(SceneObject& canvas, MainUIAudio& audio) {
   float y = 30;
   for (const auto& [key, gender] : ANSWERS) {
     Button& button = ui::AddButton(card, key, {{0, y}, {580, 140}}, "menu/button");
-    ui::AddCaption(button, "", 56, paper::INK).Object().Add<LocalisedText>(key, true);
+    popup.AddChoice(ui::AddCaption(button, "", 56, paper::INK), key, gender);
     button.EventClick.Subscribe(popup, [&popup, &audio, gender] {
       audio.PlaySelectButton();
       popup.Answer(gender);
