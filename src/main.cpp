@@ -44,12 +44,16 @@ void RefuseInsideASave(const std::filesystem::path& screenshot, std::filesystem:
 
 void Play(Options options) {
   if (!options.Size.empty()) options.Desktop.Window.Size = ParseWindowSize(options.Size);
-  // A mode overwrites names, ages and gardens, so it keeps away from the player's bird.
-  if (!options.Mode.empty() && options.Desktop.SaveFolder.empty()) {
-    options.Desktop.SaveFolder = Files::DefaultSaveFolder() / "modes" / options.Mode;
-  }
   if (!options.Screenshot.empty())
     RefuseInsideASave(options.Screenshot, options.Desktop.SaveFolder);
+  // A mode overwrites names, ages and gardens, so it keeps away from the player's bird, in a given
+  // folder as in the usual one.
+  if (!options.Mode.empty()) {
+    const std::filesystem::path saves = options.Desktop.SaveFolder.empty()
+                                            ? Files::DefaultSaveFolder()
+                                            : options.Desktop.SaveFolder;
+    options.Desktop.SaveFolder = saves / "modes" / options.Mode;
+  }
 
   App app;
   Log::SetVerbose(options.Verbose);

@@ -23,6 +23,7 @@ refuses '/proc/perch' $offscreen "$bin/perch" --save-dir /proc/perch
 # A screenshot would take the place of the store.
 refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/prefs.db"
 refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/../save/x.png"
+refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --mode demo --screenshot "$scratch/save/prefs.db"
 mkdir "$scratch/bin" && cp "$bin/perch" "$scratch/bin"
 refuses 'assets' $offscreen "$scratch/bin/perch" "${save[@]}"
 
