@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "mind/bird_memory.h"
 #include "mind/memory_save_load.h"
+#include "playtest/player/player.h"
 #include "support/test_game.h"
 
 namespace perch {
@@ -89,6 +90,32 @@ TEST(Store, NumbersAtTheLimitsOfAnIntAreReadInTheirRange) {
       TestGame game;
       EXPECT_THAT(given(limit), AllOf(Ge(lowest), Le(highest))) << what << " from " << limit;
     }
+  }
+}
+
+// As a fuzzer would leave it: every number that a day of play saved is at a limit of an int. An
+// orderly player can still make the round of the next day.
+TEST(Store, AGameGoesOnFromAStoreOfNumbersAtTheLimitsOfAnInt) {
+  PrefValues saved;
+  {
+    TestGame played;
+    played.SetAge(5);
+    played.Start();
+    playtest::Player().Visit();
+    saved = played.Store->Saved;
+  }
+  for (const int limit : {INT_MAX, INT_MIN}) {
+    const auto store = std::make_shared<MemoryPrefs>();
+    store->Saved = saved;
+    int tampered = 0;
+    for (auto& [key, value] : store->Saved) {
+      if (std::holds_alternative<int>(value)) value = limit, ++tampered;
+    }
+    TestGame game({.now = {2024, 5, 16, 10}, .store = store});
+    game.Start();
+    EXPECT_NO_THROW(playtest::Player().Visit()) << limit;
+    EXPECT_THAT(game.Logged.Errors, testing::IsEmpty()) << limit;
+    EXPECT_GT(tampered, 30);
   }
 }
 
