@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -42,14 +43,29 @@ void RefuseInsideASave(const std::filesystem::path& screenshot, std::filesystem:
   }
 }
 
+// Says what is wrong with a count of frames, or nothing.
+std::string WholeNumberOfFrames(const std::string& given) {
+  int frames = 0;
+  const char* end = given.data() + given.size();
+  if (const auto read = std::from_chars(given.data(), end, frames);
+      read.ec == std::errc() && read.ptr == end && frames >= 1 && frames <= 1'000'000'000) {
+    return "";
+  }
+  return given + " is not a whole number from 1 to 1000000000";
+}
+
 void Play(Options options) {
   if (!options.Size.empty()) options.Desktop.Window.Size = ParseWindowSize(options.Size);
-  // A mode overwrites names, ages and gardens, so it keeps away from the player's bird.
-  if (!options.Mode.empty() && options.Desktop.SaveFolder.empty()) {
-    options.Desktop.SaveFolder = Files::DefaultSaveFolder() / "modes" / options.Mode;
-  }
   if (!options.Screenshot.empty())
     RefuseInsideASave(options.Screenshot, options.Desktop.SaveFolder);
+  // A mode overwrites names, ages and gardens, so it keeps away from the player's bird, in a given
+  // folder as in the usual one.
+  if (!options.Mode.empty()) {
+    const std::filesystem::path saves = options.Desktop.SaveFolder.empty()
+                                            ? Files::DefaultSaveFolder()
+                                            : options.Desktop.SaveFolder;
+    options.Desktop.SaveFolder = saves / "modes" / options.Mode;
+  }
 
   App app;
   Log::SetVerbose(options.Verbose);
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
   command.add_option("--size", options.Size, "The window's size, such as 540x960")
       ->type_name("WxH");
   command.add_option("--frames", options.Frames, "Quit after drawing so many frames")
-      ->check(CLI::Range(1, 1'000'000'000).description(""))
+      ->check(CLI::Validator(WholeNumberOfFrames, ""))
       ->type_name("N");
   command.add_option("--screenshot", options.Screenshot, "Save the last frame as PNG or JPEG")
       ->type_name("FILE");

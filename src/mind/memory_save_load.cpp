@@ -24,7 +24,7 @@ void SaveForToday(const char* daysKey, std::string (*dayKey)(int), int value) {
 }
 
 void CountToday(const char* daysKey, std::string (*dayKey)(int)) {
-  SaveForToday(daysKey, dayKey, Prefs::GetInt(dayKey(MemorySaveLoad::GetAge())) + 1);
+  SaveForToday(daysKey, dayKey, store::GetCount(dayKey(MemorySaveLoad::GetAge())) + 1);
 }
 
 std::vector<ActionType> GetActions(const char* key) {

@@ -6,7 +6,7 @@
 
 namespace perch {
 
-int MemorySaveLoad::GetAge() { return Prefs::GetInt(SaveKeys::AGE_KEY); }
+int MemorySaveLoad::GetAge() { return store::GetCount(SaveKeys::AGE_KEY); }
 void MemorySaveLoad::SetAge(int days) { store::SaveInt(SaveKeys::AGE_KEY, days); }
 
 int MemorySaveLoad::GetActionQueuePos() { return Prefs::GetInt(SaveKeys::ACTION_QUEUE_POS); }
@@ -67,10 +67,10 @@ void MemorySaveLoad::SetSeenGardenFull(bool seen) {
   store::SaveBool(SaveKeys::SEEN_FULL_GARDEN, seen);
 }
 
-int MemorySaveLoad::GetNumPoemsSeen() { return Prefs::GetInt(SaveKeys::NUM_POEMS_SEEN); }
+int MemorySaveLoad::GetNumPoemsSeen() { return store::GetCount(SaveKeys::NUM_POEMS_SEEN); }
 void MemorySaveLoad::SetNumPoemsSeen(int count) { store::SaveInt(SaveKeys::NUM_POEMS_SEEN, count); }
 
-int MemorySaveLoad::GetNumArtSeen() { return Prefs::GetInt(SaveKeys::NUM_ART_SEEN); }
+int MemorySaveLoad::GetNumArtSeen() { return store::GetCount(SaveKeys::NUM_ART_SEEN); }
 void MemorySaveLoad::SetNumArtSeen(int count) { store::SaveInt(SaveKeys::NUM_ART_SEEN, count); }
 
 int MemorySaveLoad::GetSeenLifeAge() { return Prefs::GetInt(SaveKeys::LIFE_AGE); }
@@ -133,16 +133,16 @@ void MemorySaveLoad::SetTalkedAboutMoonDay(int day) {
   store::SaveInt(SaveKeys::SAID_MOON_TODAY, day);
 }
 
-int MemorySaveLoad::GetNumTimesRained() { return Prefs::GetInt(SaveKeys::TIMES_RAINED); }
+int MemorySaveLoad::GetNumTimesRained() { return store::GetCount(SaveKeys::TIMES_RAINED); }
 void MemorySaveLoad::IncrementNumTimesRained() { store::Increment(SaveKeys::TIMES_RAINED); }
 
-int MemorySaveLoad::GetNumTimesClearSky() { return Prefs::GetInt(SaveKeys::TIMES_CLEAR); }
+int MemorySaveLoad::GetNumTimesClearSky() { return store::GetCount(SaveKeys::TIMES_CLEAR); }
 void MemorySaveLoad::IncrementNumTimesClearSky() { store::Increment(SaveKeys::TIMES_CLEAR); }
 
-int MemorySaveLoad::GetNumTimesSnowed() { return Prefs::GetInt(SaveKeys::TIMES_SNOWED); }
+int MemorySaveLoad::GetNumTimesSnowed() { return store::GetCount(SaveKeys::TIMES_SNOWED); }
 void MemorySaveLoad::IncrementNumTimesSnowed() { store::Increment(SaveKeys::TIMES_SNOWED); }
 
-int MemorySaveLoad::GetNumTimesCloudy() { return Prefs::GetInt(SaveKeys::TIMES_CLOUDY); }
+int MemorySaveLoad::GetNumTimesCloudy() { return store::GetCount(SaveKeys::TIMES_CLOUDY); }
 void MemorySaveLoad::IncrementNumTimesCloudy() { store::Increment(SaveKeys::TIMES_CLOUDY); }
 
 }  // namespace perch

@@ -107,22 +107,25 @@ protected:
     return _asked;
   }
 
-  // Steps about as fast as a real game, but for the second before anything is sent.
-  void StepUntil(const std::function<bool()>& done) {
+  // Steps about as fast as a real game, or with a shorter pause between steps, but for the second
+  // before anything is sent.
+  void StepUntil(const std::function<bool()>& done, std::chrono::milliseconds pause = 15ms) {
     game.RunFor(0.95f);
     for (int step = 0; !done() && step < 600; ++step) {
       const auto before = std::chrono::steady_clock::now();
       game.Step();
       LongestStep = std::max(LongestStep, std::chrono::steady_clock::now() - before);
-      std::this_thread::sleep_for(15ms);
+      std::this_thread::sleep_for(pause);
     }
   }
   template <class T>
-  T Await(const Promise<T>& forecast) {
-    StepUntil([&] { return !forecast.Pending(); });
+  T Await(const Promise<T>& forecast, std::chrono::milliseconds pause = 15ms) {
+    StepUntil([&] { return !forecast.Pending(); }, pause);
     return forecast.Value();
   }
-  Forecast Fetch() { return Await(BirdCore::Get().GetLocalWeather().GetForecast()); }
+  Forecast Fetch(std::chrono::milliseconds pause = 15ms) {
+    return Await(BirdCore::Get().GetLocalWeather().GetForecast(), pause);
+  }
 
   TestGame game;
   std::chrono::steady_clock::duration LongestStep{};
@@ -188,33 +191,38 @@ TEST(WeatherSystem, OnlySnowAndDaylightPutOutTheStars) {
 
 TEST_F(Weather, EveryBadAnswerEndsInTheFallbackAndKeepsTheKeyOutOfTheLog) {
   static const std::string RAIN = R"({"currently": {"icon": "rain"}})";
-  const std::pair<std::function<void(httplib::Response&)>, testing::Matcher<std::string>>
-      answers[] = {
-          {[](auto& response) { response.body = "Not JSON"; }, "Failed to parse forecast."},
-          {[](auto& response) { response.body = ""; }, HasSubstr("empty answer")},
-          {[](auto& response) { response.body = RAIN, response.status = 403; }, "HTTP status 403"},
-          // A redirect that names no place to go is not followed, and its body is no forecast.
-          {[](auto& response) { response.body = RAIN, response.status = 301; }, "HTTP status 301"},
-          {[](auto& response) {
-             response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' ');
-           },
-           "Answer too large"},
-          {[](auto& response) {
-             response.set_content_provider(RAIN.size() + 9, "text/plain",
-                                           [](size_t, size_t, auto& sink) {
-                                             sink.write(RAIN.data(), RAIN.size());
-                                             return false;
-                                           });
-           },
-           Not(HasSubstr("parse"))},
-          {[](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; },
-           "Failed to connect to the internet. Reason: timed out."}};
+  struct Case {
+    std::function<void(httplib::Response&)> answer;
+    testing::Matcher<std::string> reason;
+    std::chrono::milliseconds pause = 15ms;
+  };
+  const Case answers[] = {
+      {[](auto& response) { response.body = "Not JSON"; }, "Failed to parse forecast."},
+      {[](auto& response) { response.body = ""; }, HasSubstr("empty answer")},
+      {[](auto& response) { response.body = RAIN, response.status = 403; }, "HTTP status 403"},
+      // A redirect that names no place to go is not followed, and its body is no forecast.
+      {[](auto& response) { response.body = RAIN, response.status = 301; }, "HTTP status 301"},
+      {[](auto& response) { response.body = RAIN + std::string(HttpClient::LARGEST_BODY, ' '); },
+       "Answer too large"},
+      {[](auto& response) {
+         response.set_content_provider(RAIN.size() + 9, "text/plain",
+                                       [](size_t, size_t, auto& sink) {
+                                         sink.write(RAIN.data(), RAIN.size());
+                                         return false;
+                                       });
+       },
+       Not(HasSubstr("parse"))},
+      // The game gives up after as long in game time as the client does in real time. So that
+      // the game's own limit is the one reached, however slow the machine, its steps here
+      // follow each other with no pause: game time then runs well ahead of real time.
+      {[](auto& response) { std::this_thread::sleep_for(4s), response.body = RAIN; },
+       "Failed to connect to the internet. Reason: timed out.", 0ms}};
   // The service's own first request, made as it comes up, is out of the way.
   Fetch();
-  for (const auto& [answer, reason] : answers) {
+  for (const auto& [answer, reason, pause] : answers) {
     Answer(answer);
     game.Logged.Warnings.clear();
-    EXPECT_EQ(Fetch().Currently.Icon, Icon::Cloudy);
+    EXPECT_EQ(Fetch(pause).Currently.Icon, Icon::Cloudy);
     // Beside what is said of the place and of the sun, the failure is told once, as what it was.
     std::vector<std::string> told;
     std::ranges::copy_if(game.Logged.Warnings, std::back_inserter(told), [](const auto& warning) {

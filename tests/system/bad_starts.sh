@@ -23,6 +23,16 @@ refuses '/proc/perch' $offscreen "$bin/perch" --save-dir /proc/perch
 # A screenshot would take the place of the store.
 refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/prefs.db"
 refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --screenshot "$scratch/save/../save/x.png"
+refuses 'save folder' $offscreen "$bin/perch" "${save[@]}" --mode demo --screenshot "$scratch/save/prefs.db"
+# What is wrong with what the player gave, in the player's terms.
+refuses 'not a whole number' "$bin/perch" --frames abc
+mkdir -p "$scratch/odd/lock"
+refuses 'folder named lock' $offscreen "$bin/perch" --save-dir "$scratch/odd" --frames 1
+ln -s "$scratch/nowhere" "$scratch/gone"
+refuses 'which is not there' $offscreen "$bin/perch" --save-dir "$scratch/gone" --frames 1
+# A home that is not a whole path would put the save wherever the game was started.
+(cd "$scratch" && refuses 'home folder' $offscreen HOME=home XDG_DATA_HOME= "$bin/perch" --frames 1)
+[[ ! -e $scratch/home ]] || fail "a relative home was used"
 mkdir "$scratch/bin" && cp "$bin/perch" "$scratch/bin"
 refuses 'assets' $offscreen "$scratch/bin/perch" "${save[@]}"
 

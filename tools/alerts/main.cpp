@@ -55,7 +55,9 @@ private:
   std::optional<int64_t> ShowDue() {
     for (const NotificationRequest& request : _folder.Pending()) {
       if (const int64_t due = std::max(request.DueUnixSeconds, _retryAt); due > Now()) return due;
-      if (!_folder.Take(request.Id)) continue;
+      // One that cannot be taken, as from a disk that has become read-only, waits as one that
+      // could not be shown does. Going round at once would spin, and never see the session end.
+      if (!_folder.Take(request.Id)) return _retryAt = Now() + RETRY_SECONDS;
       if (const auto receipt = _bus.Show(request, PictureOf(request.Icon))) {
         _folder.KeepReceipt(request.Id, *receipt);
       } else {

@@ -33,7 +33,7 @@ std::vector<PlantedShrub> GardenSaveLoad::GetPlantedShrubInfos() {
   for (const std::string& id : GetPlantedShrubs()) {
     shrubs.push_back({.SeedId = id,
                       .Hole = Prefs::GetString(SaveKeys::GetPlantedSeedHoleKey(id)),
-                      .Birthday = Prefs::GetInt(SaveKeys::GetPlantBirthdayKey(id))});
+                      .Birthday = store::GetCount(SaveKeys::GetPlantBirthdayKey(id))});
   }
   return shrubs;
 }

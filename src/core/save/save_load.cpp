@@ -12,8 +12,9 @@ namespace perch {
 namespace {
 
 SimpleTime GetTime(const char* hourKey, const char* minuteKey, SimpleTime fallback) {
-  if (!Prefs::HasKey(hourKey) || !Prefs::HasKey(minuteKey)) return fallback;
-  return {Prefs::GetInt(hourKey), Prefs::GetInt(minuteKey)};
+  const std::optional<int> hour = store::GetInRange(hourKey, 0, 23);
+  const std::optional<int> minute = store::GetInRange(minuteKey, 0, 59);
+  return hour && minute ? SimpleTime{*hour, *minute} : fallback;
 }
 
 void SaveTime(const char* hourKey, const char* minuteKey, SimpleTime time) {
@@ -28,7 +29,11 @@ Gender GetGender(const char* key) { return store::GetEnum(key, Gender::NonBinary
 bool SaveLoad::DebugMode() { return PrefsCodec::GetBool(SaveKeys::DEBUG_MODE); }
 void SaveLoad::SetDebugMode(bool on) { store::SaveBool(SaveKeys::DEBUG_MODE, on); }
 
-int SaveLoad::GetDebugHours() { return Prefs::GetInt(SaveKeys::DEBUG_HOURS); }
+int SaveLoad::GetDebugHours() {
+  // The calendar ends well within ten thousand years either way.
+  constexpr int LONGEST = 10'000 * 366 * 24;
+  return store::GetInRange(SaveKeys::DEBUG_HOURS, -LONGEST, LONGEST).value_or(0);
+}
 void SaveLoad::SetDebugHours(int hours) { store::SaveInt(SaveKeys::DEBUG_HOURS, hours); }
 
 bool SaveLoad::SeenPermissions() { return PrefsCodec::GetBool(SaveKeys::SEEN_PERMISSIONS); }

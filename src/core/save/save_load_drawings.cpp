@@ -28,7 +28,7 @@ constexpr std::string_view WAITING = ".new";
 // The saved drawings' full names, and the running number of the last.
 struct Shelf {
   Names names = PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS);
-  int counter = Prefs::GetInt(SaveKeys::NUM_DRAWINGS);
+  int counter = store::GetCount(SaveKeys::NUM_DRAWINGS);
 
   Shelf& Remove(const std::string& baseName) {
     const auto removed = std::erase_if(names, [&](const std::string& name) {

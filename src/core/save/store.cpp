@@ -34,7 +34,7 @@ void SaveDateTime(std::string_view key, const DateTime& value) {
   Prefs::Save();
 }
 
-void Increment(std::string_view key) { SaveInt(key, Prefs::GetInt(key) + 1); }
+void Increment(std::string_view key) { SaveInt(key, GetCount(key) + 1); }
 
 void Append(std::string_view key, int value) {
   std::vector<int> values = PrefsCodec::GetIntArray(key);
@@ -52,10 +52,20 @@ std::map<int, int> GetPerDay(std::string_view daysKey, std::string (*dayKey)(int
   std::map<int, int> values;
   for (int day : PrefsCodec::GetIntArray(daysKey)) {
     const std::string key = dayKey(day);
-    if (Prefs::HasKey(key)) values[day] = Prefs::GetInt(key);
+    if (const std::optional<int> value = GetInRange(key, 0, LARGEST_COUNT)) values[day] = *value;
   }
   return values;
 }
+
+std::optional<int> GetInRange(std::string_view key, int lowest, int highest) {
+  const PrefValues& values = Prefs::All();
+  const auto found = values.find(key);
+  const int* number = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+  if (!number || *number < lowest || *number > highest) return std::nullopt;
+  return *number;
+}
+
+int GetCount(std::string_view key) { return GetInRange(key, 0, LARGEST_COUNT).value_or(0); }
 
 std::vector<int> GetIndices(std::string_view key, size_t count) {
   std::vector<int> indices = PrefsCodec::GetIntArray(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,20 @@ std::map<int, int> GetPerDay(std::string_view daysKey, std::string (*dayKey)(int
 // skipped.
 std::vector<int> GetIndices(std::string_view key, size_t count);
 
+// No age, day of a life or count that the game keeps comes anywhere near this.
+constexpr int LARGEST_COUNT = 1'000'000;
+
+// A stored number, or nothing when there is none or it lies outside the range that the game itself
+// stores. A tampered store may hold anything, and what is done with the number must not overflow.
+std::optional<int> GetInRange(std::string_view key, int lowest, int highest);
+// An age, a day of the bird's life or a count, which reads as 0 when it is out of range.
+int GetCount(std::string_view key);
+
 // A number that is not one of the members up to `last` reads as the fallback.
 template <class Enum>
 Enum GetEnum(std::string_view key, Enum last, Enum fallback) {
-  const int number = Prefs::GetInt(key, -1);
-  return number >= 0 && number <= static_cast<int>(last) ? static_cast<Enum>(number) : fallback;
+  const std::optional<int> number = GetInRange(key, 0, static_cast<int>(last));
+  return number ? static_cast<Enum>(*number) : fallback;
 }
 
 }  // namespace perch::store

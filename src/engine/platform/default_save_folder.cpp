@@ -13,7 +13,8 @@ fs::path Files::DefaultSaveFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && fs::path(data).is_absolute()) return fs::path(data) / "perch";
   const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local/share/perch";
+  // A relative path would make the save depend on the folder that the game was started in.
+  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/perch";
   throw std::runtime_error("There is no home folder to save in: name one with --save-dir");
 }
 

@@ -35,6 +35,23 @@ std::pair<OpenFolder, std::string> Split(const fs::path& file) {
   return {OpenFolder(fs::absolute(file).parent_path()), file.filename().string()};
 }
 
+// Says why a folder that does not exist cannot be made: something on its way that exists is not a
+// folder, or is a link that leads nowhere.
+void RefuseWhatStandsInTheWay(const fs::path& folder) {
+  const std::string cannot = "Cannot make the save folder " + folder.string() + ": ";
+  for (fs::path step = folder; step.has_relative_path(); step = step.parent_path()) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(step, error);
+    if (fs::is_symlink(status) && !fs::exists(step, error)) {
+      throw std::runtime_error(cannot + step.string() + " is a link to " +
+                               fs::read_symlink(step, error).string() + ", which is not there.");
+    }
+    if (fs::exists(status) && !fs::is_directory(fs::status(step, error))) {
+      throw std::runtime_error(cannot + step.string() + " is not a folder.");
+    }
+  }
+}
+
 }  // namespace
 
 fs::path Files::SaveFolder() {
@@ -198,12 +215,18 @@ FolderLock::FolderLock(const fs::path& folder) {
   const std::string unwritable = "Cannot write to the save folder " + folder.string();
   std::error_code error;
   fs::create_directories(folder, error);
+  if (error == std::errc::file_exists) RefuseWhatStandsInTheWay(folder);
   if (error) Fail(error.value(), unwritable);
   if (access(folder.c_str(), W_OK) != 0) Fail(errno, unwritable);
   // Only a plain file can be the lock of a game. Anything else in its place was put there.
   const fs::path lock = folder / "lock";
   struct stat status{};
-  if (lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(lock.c_str());
+  if (lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && unlink(lock.c_str()) != 0 &&
+      S_ISDIR(status.st_mode)) {
+    throw std::runtime_error(
+        "The save folder " + folder.string() +
+        " holds a folder named lock, where the game keeps a file of that name.");
+  }
   _descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (_descriptor < 0) Fail(errno, unwritable);
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {

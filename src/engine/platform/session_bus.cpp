@@ -29,14 +29,12 @@ std::optional<std::string> SessionBus::Show(const NotificationRequest& request,
                      request.Body.c_str(), 0, 2, "desktop-entry", "s", "perch", "image-path", "s",
                      picture.c_str(), -1);
 
-  std::optional<std::string> receipt = "";
+  // Only the id says that something was shown. Every other outcome, be it an error of any name, a
+  // service that died on the way or a call that timed out, leaves the alert to be tried again.
+  std::optional<std::string> receipt;
   if (uint32_t id = 0; reply && sd_bus_message_read(reply, "u", &id) > 0) {
     // The number means something only to this very service, in this very session.
     receipt = fmt::format("{} {} {}", BusId(), sd_bus_message_get_sender(reply), id);
-  } else if (sd_bus_error_has_names(&error, SD_BUS_ERROR_SERVICE_UNKNOWN,
-                                    SD_BUS_ERROR_NAME_HAS_NO_OWNER, SD_BUS_ERROR_DISCONNECTED,
-                                    "org.freedesktop.DBus.Error.Spawn.ChildExited")) {
-    receipt.reset();
   }
   sd_bus_message_unref(reply);
   sd_bus_error_free(&error);

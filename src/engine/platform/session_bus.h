@@ -16,9 +16,10 @@ public:
   SessionBus();
   explicit operator bool() const { return _bus != nullptr; }
 
-  // Waits for the service's answer. Gives a receipt for Close, or nothing if no service is there to
-  // ask, in which case nothing has been shown. `picture` is a file for an icon that the desktop's
-  // theme may lack.
+  // Waits for the service's answer, for as long as the bus lets a call wait. Gives a receipt for
+  // Close once the service has answered with the notification's id, and nothing otherwise, in
+  // which case nothing counts as shown. `picture` is a file for an icon that the desktop's theme
+  // may lack.
   std::optional<std::string> Show(const NotificationRequest& request, const std::string& picture);
   void Close(const std::string& receipt);
 
