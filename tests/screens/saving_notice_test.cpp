@@ -17,7 +17,7 @@ std::string Told() {
 }
 
 const std::string CANNOT =
-    "La partie ne peut pas être enregistrée pour l’instant. Le disque est "
+    "La partie ne peut pas être enregistrée pour l'instant. Le disque est "
     "peut-être plein.";
 const std::string CAN = "La partie peut de nouveau être enregistrée.";
 
