@@ -11,7 +11,8 @@ namespace perch {
 class SqliteDatabase;
 
 // Preferences in an SQLite file in the save folder. A store that opens sound is copied to a backup;
-// a damaged one is set aside under a new name, and the backup takes its place.
+// a damaged one, or one that is not the game's, is set aside under a new name, and the backup takes
+// its place.
 class SqlitePrefs : public PrefsBackend {
 public:
   static constexpr const char* STORE_NAME = "prefs.db";
@@ -34,6 +35,7 @@ private:
   std::filesystem::path _backup;
   FolderLock _lock;
   std::unique_ptr<SqliteDatabase> _database;
+  bool _holdsALife = false;
 };
 
 }  // namespace perch
