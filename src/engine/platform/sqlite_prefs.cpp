@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,25 @@ bool PlainOrMissing(const fs::path& file) {
 bool Plain(const fs::path& database) {
   return std::ranges::all_of(
       PARTS, [&](const char* part) { return PlainOrMissing(WithSuffix(database, part)); });
+}
+
+// A rollback journal that ends so names another file, its super-journal, which SQLite reads and
+// then deletes wherever it is. The game writes one database at a time, so its own journals never
+// name one.
+bool NamesAnotherFile(const fs::path& journal) {
+  constexpr std::string_view MAGIC = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  const int descriptor = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  // One that cannot be read is not the game's either.
+  if (descriptor < 0) return errno != ENOENT;
+  struct stat status{};
+  std::array<char, MAGIC.size()> tail{};
+  const bool named = fstat(descriptor, &status) == 0 &&
+                     status.st_size >= static_cast<off_t>(2 * tail.size()) &&
+                     pread(descriptor, tail.data(), tail.size(), status.st_size - tail.size()) ==
+                         static_cast<ssize_t>(tail.size()) &&
+                     std::string_view(tail.data(), tail.size()) == MAGIC;
+  close(descriptor);
+  return named;
 }
 
 // A name for a damaged database and its journal that no earlier one has.
@@ -144,7 +164,8 @@ SqlitePrefs::SqlitePrefs(const fs::path& folder)
   }
   // A store that is empty or gone beside a backup was lost, and must not pass for a new game.
   const bool lost = !HasContent(_store) && Exists(_backup);
-  if (lost || !Plain(_store) || !OpenIfSound()) {
+  if (lost || !Plain(_store) || NamesAnotherFile(WithSuffix(_store, "-journal")) ||
+      !OpenIfSound()) {
     Recover();
   } else {
     RefreshBackup();

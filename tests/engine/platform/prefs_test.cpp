@@ -258,6 +258,29 @@ TEST_F(Store, AnythingButAPlainFileBesideTheStoreIsSetAsideWithIt) {
   }
 }
 
+TEST_F(Store, AJournalThatNamesAnotherFileIsSetAsideUnread) {
+  // SQLite deletes the file that a rollback journal names as its super-journal, wherever it is.
+  const fs::path victim = temporary.Path() / "victim";
+  Files::WriteSafely(victim, "not the game's");
+  const std::string magic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  const auto bigEndian = [](uint32_t value) {
+    return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+  };
+  std::string journal =
+      magic + bigEndian(0) + bigEndian(0) + bigEndian(2) + bigEndian(512) + bigEndian(4096);
+  journal.resize(512);
+  uint32_t checksum = 0;
+  for (const unsigned char c : victim.native()) checksum += c;
+  journal += bigEndian((1u << 30) / 4096 + 1) + victim.native() +
+             bigEndian(victim.native().size()) + bigEndian(checksum) + magic;
+  PlayTwice();
+  Files::WriteSafely(store.string() + "-journal", journal);
+  SavingGame game(folder);
+  EXPECT_EQ(Files::Read(victim), "not the game's");
+  EXPECT_EQ(Prefs::GetInt("age"), 5);
+  EXPECT_EQ(Files::Read(store.string() + ".damaged-1-journal"), journal);
+}
+
 TEST_F(Store, AHugeBackupIsNeverHeldInMemory) {
   // A backup with a sparse tail of 4 GB, beside a sound store and in place of a lost one.
   const std::function<void()> stores[] = {[] {}, [&] { fs::remove(store); }};
