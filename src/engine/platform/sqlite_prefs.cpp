@@ -95,8 +95,9 @@ void Sync(const fs::path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   const int error = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
   if (descriptor >= 0) close(descriptor);
-  if (error != 0)
+  if (error != 0) {
     throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());
+  }
 }
 
 // Copies a database to the file, which holds its old content or all of the new whatever happens,

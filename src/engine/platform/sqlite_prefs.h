@@ -18,8 +18,8 @@ public:
   static constexpr const char* STORE_NAME = "prefs.db";
   static constexpr const char* BACKUP_NAME = "prefs.backup.db";
 
-  // Throws std::runtime_error, with a message for the player, when the folder cannot be written or
-  // another game is using it.
+  // Throws std::runtime_error, with a message for the player, when the folder cannot be written,
+  // another game is using it or its path is too long for SQLite.
   explicit SqlitePrefs(const std::filesystem::path& folder);
   ~SqlitePrefs() override;
 

@@ -56,11 +56,14 @@ private:
 
 // Makes allocations beyond that much memory fail, except where the address sanitizer, which
 // reserves much more at the start, is watching.
-void LimitMemory([[maybe_unused]] rlim_t bytes) {
-#ifndef __SANITIZE_ADDRESS__
+void LimitMemory(rlim_t bytes) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
   const rlimit limit{bytes, bytes};
   setrlimit(RLIMIT_AS, &limit);
-#endif
 }
 
 class Store : public testing::Test {
