@@ -236,7 +236,6 @@ TEST_F(Store, AnythingButAPlainFileBesideTheStoreIsSetAsideWithIt) {
       {"link", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }},
       {"folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
   };
-  int number = 0;
   for (const char* part : {"-journal", "-wal", "-shm"}) {
     for (const auto& [kind, plant] : kinds) {
       SCOPED_TRACE(std::string(kind) + " at " + part);
@@ -256,7 +255,7 @@ TEST_F(Store, AnythingButAPlainFileBesideTheStoreIsSetAsideWithIt) {
           },
           testing::ExitedWithCode(0), "");
       EXPECT_EQ(Files::Read(elsewhere), "not the game's");
-      EXPECT_TRUE(Exists(store.string() + ".damaged-1" + part)) << ++number;
+      EXPECT_TRUE(Exists(store.string() + ".damaged-1" + part));
     }
   }
 }
