@@ -1,5 +1,6 @@
 #include "speech/input_option.h"
 
+#include "core/save/save_load.h"
 #include "core/util/text_utils.h"
 #include "engine/input/input.h"
 #include "engine/text/unicode.h"
@@ -24,7 +25,7 @@ void InputOption::Awake() {
 }
 
 void InputOption::Init() {
-  _inputTextField->Init(MAX_LENGTH, MAX_LONG_LENGTH, "");
+  _inputTextField->Init(SaveLoad::TYPED_LENGTH, SaveLoad::TYPED_LONG_LENGTH, "");
   CancelOption();
 }
 

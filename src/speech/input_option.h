@@ -17,9 +17,6 @@ struct DialogueOptionConfig;
 // The typing box. It rises for one typed answer, and stays until that is not blank.
 class InputOption : public Component {
 public:
-  static constexpr int MAX_LENGTH = 16;
-  static constexpr int MAX_LONG_LENGTH = 26;
-
   // `box` is on the object that rises, and `done` does what Return does.
   InputOption(std::shared_ptr<const DialogueOptionConfig> config, InputTextField& field,
               CanvasGroup& box, Button& done);

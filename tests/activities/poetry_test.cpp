@@ -103,7 +103,7 @@ TEST(BookOfPoems, AfterTheDeathItLiesClosedUnderItsTitleAndAuthors) {
   room.Visit();
   EXPECT_FALSE(Find<BirdTickler>());
   ASSERT_TRUE(room.Closed());
-  EXPECT_EQ(room.Shown("Title"), "Things We Noticed");
+  EXPECT_EQ(room.Shown("Title"), "What We Noticed");
   EXPECT_EQ(room.Shown("Authors"), "[birdname] et Pip");
 
   room.Turn("Right Arrow");

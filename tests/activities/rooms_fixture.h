@@ -24,7 +24,8 @@ struct RoomsGame {
     MemorySaveLoad::SetSeenArtGallery(true);
     MemorySaveLoad::SetSeenPoetry(true);
     SaveLoad::SaveNewKey("artgallery", "The Long Log");
-    SaveLoad::SaveNewKey("bookofpoems", "Things We Noticed");
+    // No longer than the typing box allows.
+    SaveLoad::SaveNewKey("bookofpoems", "What We Noticed");
   }
 
   // A short cut; the playtest goes by the buttons on the branch.

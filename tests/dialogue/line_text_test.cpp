@@ -23,6 +23,8 @@ TEST(LineText, KeysAreReplacedOnceAndShownAsTyped) {
     EXPECT_EQ(RichText::Plain(LineText::ReplaceKeys(source)), shown);
   }
   EXPECT_EQ(LineText::ReplaceKeys("[name]").find_first_of("[{/"), std::string::npos);
+  SaveLoad::SaveNewKey("birdname", std::string(3000, 'p'));
+  EXPECT_EQ(RichText::Plain(LineText::ReplaceKeys("[birdname]!")), std::string(16, 'p') + "!");
   EXPECT_EQ(LineText::GetLocalisedOptionText("none", " [say nothing 3]"), "[say nothing 3]");
 }
 

@@ -133,7 +133,7 @@ void Reset::ResetMemories() {
   const bool hasSystemNotifications = Prefs::HasKey(Keys::EVERY_NOTIFICATION);
 
   std::vector<std::string> names = SaveLoad::GetOldBirdNames();
-  names.push_back(Prefs::GetString("birdname"));
+  names.push_back(SaveLoad::GetKey("birdname"));
   PrefsCodec::SetStringArray(Keys::OLD_NAMES, names);
   DeleteListedKeys();
   for (const char* key : KEYS_OF_ONE_LIFE) Prefs::DeleteKey(key);

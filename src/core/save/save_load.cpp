@@ -7,9 +7,23 @@
 #include "core/save/store.h"
 #include "core/time/day_night_manager.h"
 #include "engine/log.h"
+#include "engine/text/unicode.h"
 
 namespace perch {
 namespace {
+
+// Room for the longest character that a keyboard gives, such as a family of four in emoji.
+constexpr std::size_t MOST_BYTES_OF_A_CHARACTER = 32;
+
+// The first characters of a stored text. Only its start is ever decoded, so however long it is,
+// this takes no longer than for a text of that length.
+std::string TypedText(std::string_view text, int length) {
+  std::size_t end =
+      std::min(text.size(), static_cast<std::size_t>(length) * MOST_BYTES_OF_A_CHARACTER);
+  // Backs up to the start of a UTF-8 sequence, which has at most three bytes after it.
+  for (int i = 0; i < 3 && end > 0 && end < text.size() && (text[end] & 0xC0) == 0x80; ++i) --end;
+  return unicode::Truncate(text.substr(0, end), length);
+}
 
 SimpleTime GetTime(const char* hourKey, const char* minuteKey, SimpleTime fallback) {
   const std::optional<int> hour = store::GetInRange(hourKey, 0, 23);
@@ -72,7 +86,9 @@ int SaveLoad::GetCurrentAgeStage(int ageInDays) {
 }
 
 bool SaveLoad::HasKey(std::string_view key) { return Prefs::HasKey(key); }
-std::string SaveLoad::GetKey(std::string_view key) { return Prefs::GetString(key); }
+std::string SaveLoad::GetKey(std::string_view key, int length) {
+  return TypedText(Prefs::GetString(key), length);
+}
 int SaveLoad::GetInt(std::string_view key) { return Prefs::GetInt(key); }
 
 void SaveLoad::SaveNewKey(std::string_view key, std::string_view value) {
@@ -128,7 +144,9 @@ void SaveLoad::SetArtNodes(const std::vector<std::string>& nodes) {
 }
 
 std::vector<std::string> SaveLoad::GetOldBirdNames() {
-  return PrefsCodec::GetStringArray(SaveKeys::OLD_NAMES);
+  std::vector<std::string> names = PrefsCodec::GetStringArray(SaveKeys::OLD_NAMES);
+  for (std::string& name : names) name = TypedText(name, TYPED_LENGTH);
+  return names;
 }
 void SaveLoad::AddBirdName(const std::string& name) { store::Append(SaveKeys::OLD_NAMES, name); }
 

@@ -45,9 +45,14 @@ public:
   // From 1 to 4.
   static int GetCurrentAgeStage(int ageInDays);
 
-  // Typed answers.
+  // Typed answers. The typing box takes so many characters for an answer, and the longer number
+  // for the line of a poem.
+  static constexpr int TYPED_LENGTH = 16;
+  static constexpr int TYPED_LONG_LENGTH = 26;
   static bool HasKey(std::string_view key);
-  static std::string GetKey(std::string_view key);
+  // Cut to the length that the typing box allows, with any bytes that are not UTF-8 made
+  // harmless: the store may hold texts that the game never wrote.
+  static std::string GetKey(std::string_view key, int length = TYPED_LENGTH);
   static int GetInt(std::string_view key);
   // Also notes the current language under key + "_l". It does not save.
   static void SaveNewKey(std::string_view key, std::string_view value);

@@ -46,7 +46,7 @@ std::vector<std::string> SaveLoad::GetCompletedPoems() {
 std::string SaveLoad::GetPoemLine(const std::string& poemName) {
   const std::string key = poemName + SaveKeys::POEM_LINE;
   if (!HasKey(key)) Log::Warning("Poem with name {} not found completed!!", poemName);
-  return GetKey(key);
+  return GetKey(key, TYPED_LONG_LENGTH);
 }
 
 Language SaveLoad::GetPoemLanguage(const std::string& poemName) {

@@ -1,9 +1,39 @@
 #include "engine/platform/sqlite_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace perch {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A momentary lock by another program, such as a read with the sqlite3 shell, is waited for.
+constexpr int BUSY_MILLISECONDS = 2000;
+
+// The path as SQLite resolves it, with every link followed.
+fs::path Resolved(const fs::path& file) {
+  std::error_code unresolved;
+  const fs::path whole = fs::weakly_canonical(fs::absolute(file), unresolved);
+  return unresolved ? fs::absolute(file) : whole;
+}
+
+// A URI of the file, whatever characters its path holds.
+std::string Uri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  const fs::path whole = fs::absolute(file);
+  for (const unsigned char c : whole.native()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '.' || c == '-' || c == '_';
+    uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return uri + query;
+}
+
+// Our statements are fixed, so a plain error means that the file's schema is not ours.
+bool Damaging(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
 
 int Bind(sqlite3_stmt* statement, int index, const PrefValue& value) {
   if (const auto* whole = std::get_if<int>(&value)) {
@@ -28,17 +58,35 @@ PrefValue Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file)
+SqliteDatabase::SqliteDatabase(const fs::path& file, Access access)
     : _connection(nullptr, sqlite3_close) {
+  if (!PathFits(file)) {
+    throw SqliteError(fmt::format("its path is longer than the {} bytes that the store allows",
+                                  sqlite3_vfs_find(nullptr)->mxPathname)
+                          .c_str(),
+                      false);
+  }
   sqlite3* connection = nullptr;
   // A link in the place of the database or its journal could lead the writes anywhere.
   const int result =
-      sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+      access == Access::Write
+          ? sqlite3_open_v2(fs::absolute(file).c_str(), &connection,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                            nullptr)
+          : sqlite3_open_v2(Uri(file, "?immutable=1").c_str(), &connection,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);
   Check(result);
-  if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError("it is read-only", false);
+  if (access == Access::Write && sqlite3_db_readonly(connection, "main") == 1) {
+    throw SqliteError("it is read-only", false);
+  }
+  sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool SqliteDatabase::PathFits(const fs::path& file) {
+  return Resolved(file).native().size() <=
+         static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
 }
 
 SqliteDatabase::Rows SqliteDatabase::Run(const char* sql, const Row& arguments) {
@@ -61,12 +109,14 @@ void SqliteDatabase::RollBack() {
   sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-std::string SqliteDatabase::Image() {
-  sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
-      sqlite3_serialize(_connection.get(), "main", &size, 0), sqlite3_free);
-  if (!bytes) throw SqliteError("the database cannot be copied", false);
-  return {bytes.get(), bytes.get() + size};
+void SqliteDatabase::CopyTo(SqliteDatabase& target) {
+  sqlite3_backup* copy =
+      sqlite3_backup_init(target._connection.get(), "main", _connection.get(), "main");
+  if (!copy) throw SqliteError(sqlite3_errmsg(target._connection.get()), false);
+  const int stepped = sqlite3_backup_step(copy, -1);
+  const int finished = sqlite3_backup_finish(copy);
+  const int result = stepped == SQLITE_DONE ? finished : stepped;
+  if (result != SQLITE_OK) throw SqliteError(sqlite3_errstr(result), Damaging(result));
 }
 
 void SqliteDatabase::FoldJournalOnClose() {
@@ -75,10 +125,7 @@ void SqliteDatabase::FoldJournalOnClose() {
 
 int SqliteDatabase::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  // Our statements are fixed, so a plain error means that the file's schema is not ours.
-  const bool damaged =
-      result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw SqliteError(sqlite3_errmsg(_connection.get()), damaged);
+  throw SqliteError(sqlite3_errmsg(_connection.get()), Damaging(result));
 }
 
 }  // namespace perch

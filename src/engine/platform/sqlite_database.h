@@ -24,13 +24,24 @@ public:
   using Row = std::vector<PrefValue>;
   using Rows = std::vector<Row>;
 
-  explicit SqliteDatabase(const std::filesystem::path& file);
+  enum class Access {
+    Write,
+    // The file is only read, as one that nothing changes: no lock is taken, and no journal beside
+    // it is looked for or made.
+    Read,
+  };
+
+  // Throws SqliteError when the file's path, once its links have been followed, is longer than
+  // SQLite can open.
+  explicit SqliteDatabase(const std::filesystem::path& file, Access access = Access::Write);
+  // Whether SQLite can open a file by that path.
+  static bool PathFits(const std::filesystem::path& file);
 
   // Runs one statement, with the arguments bound to its question marks.
   Rows Run(const char* sql, const Row& arguments = {});
   void RollBack();
-  // The bytes of a file that holds the whole database.
-  std::string Image();
+  // Copies the whole database into another, page by page, so that it is never held whole.
+  void CopyTo(SqliteDatabase& target);
   // Until this is called, closing writes nothing, so that a damaged file stays as it was found.
   void FoldJournalOnClose();
 

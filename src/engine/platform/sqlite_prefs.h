@@ -11,14 +11,15 @@ namespace perch {
 class SqliteDatabase;
 
 // Preferences in an SQLite file in the save folder. A store that opens sound is copied to a backup;
-// a damaged one is set aside under a new name, and the backup takes its place.
+// a damaged one, or one that is not the game's, is set aside under a new name, and the backup takes
+// its place.
 class SqlitePrefs : public PrefsBackend {
 public:
   static constexpr const char* STORE_NAME = "prefs.db";
   static constexpr const char* BACKUP_NAME = "prefs.backup.db";
 
-  // Throws std::runtime_error, with a message for the player, when the folder cannot be written or
-  // another game is using it.
+  // Throws std::runtime_error, with a message for the player, when the folder cannot be written,
+  // another game is using it or its path is too long for SQLite.
   explicit SqlitePrefs(const std::filesystem::path& folder);
   ~SqlitePrefs() override;
 
@@ -34,6 +35,7 @@ private:
   std::filesystem::path _backup;
   FolderLock _lock;
   std::unique_ptr<SqliteDatabase> _database;
+  bool _holdsALife = false;
 };
 
 }  // namespace perch

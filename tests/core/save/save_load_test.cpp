@@ -6,6 +6,7 @@
 
 #include "core/save/prefs_codec.h"
 #include "core/save/reset.h"
+#include "core/save/save_keys.h"
 #include "core/save/settings_save_load.h"
 #include "core/util/text_utils.h"
 #include "engine/platform/files.h"
@@ -208,6 +209,32 @@ TEST(Settings, TheLanguageIsTheSystemsUntilThePlayerChooses) {
   unsetenv("LANGUAGE");
   unsetenv("LANG");
   EXPECT_EQ(SettingsSaveLoad::GetLanguage(), Language::Italian);
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  while (times-- > 0) repeated += text;
+  return repeated;
+}
+
+TEST(SaveLoad, StoredTextsAreCutToWhatTheTypingBoxAllows) {
+  TestGame game;
+  const std::string accents = "a" + Repeated("\u0301", 600);
+  const std::pair<std::string, std::string> names[] = {
+      {std::string(3000, 'x'), std::string(16, 'x')},
+      {Repeated("한", 3000), Repeated("한", 16)},
+      {"ab\xff\xfe" + std::string(3000, 'x'), "ab\uFFFD\uFFFD" + std::string(12, 'x')},
+      // One character of 601 code points is cut between two of them.
+      {accents, accents.substr(0, 511)},
+  };
+  for (const auto& [stored, expected] : names) {
+    SaveLoad::SaveNewKey("name", stored);
+    EXPECT_EQ(SaveLoad::GetKey("name"), expected) << stored.substr(0, 8);
+  }
+  SaveLoad::SavePoemLine("rain", std::string(20'000, 'y'));
+  EXPECT_EQ(SaveLoad::GetPoemLine("rain"), std::string(26, 'y'));
+  PrefsCodec::SetStringArray(SaveKeys::OLD_NAMES, {"Pip", std::string(200, 'z')});
+  EXPECT_THAT(SaveLoad::GetOldBirdNames(), ElementsAre("Pip", std::string(16, 'z')));
 }
 
 TEST(Reset, DeletesExactlyTheKeysOfOneLifeInOneSave) {

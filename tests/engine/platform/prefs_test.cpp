@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/memory_prefs.h"
+#include "engine/platform/sqlite_database.h"
 #include "engine/platform/sqlite_prefs.h"
 
 namespace perch {
@@ -18,6 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+bool Exists(const fs::path& file) {
+  std::error_code missing;
+  return fs::exists(fs::symlink_status(file, missing));
+}
 
 // A game that keeps its store in a folder.
 struct SavingGame : App {
@@ -43,6 +53,18 @@ private:
   sighandler_t _handler;
   rlimit _before{};
 };
+
+// Makes allocations beyond that much memory fail, except where the address sanitizer, which
+// reserves much more at the start, is watching.
+void LimitMemory(rlim_t bytes) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
+  const rlimit limit{bytes, bytes};
+  setrlimit(RLIMIT_AS, &limit);
+}
 
 class Store : public testing::Test {
 protected:
@@ -178,6 +200,132 @@ TEST_F(Store, AFullDiskIsReportedOnceAndSpoilsNothing) {
   SavingGame game(folder);
   EXPECT_EQ(Prefs::GetInt("age"), 6);
   EXPECT_EQ(Prefs::GetString("long").size(), 100'000u) << "It is saved once there is room again.";
+}
+
+TEST_F(Store, AStoreThatIsNotTheGamesIsSetAsideAndTheBackupTakesItsPlace) {
+  const std::function<void()> replacements[] = {
+      [&] {
+        fs::remove(store);
+        SqliteDatabase other(store);
+        other.Run("CREATE TABLE notes (text)");
+        other.Run("INSERT INTO notes VALUES ('mine')");
+      },
+      [&] { SqliteDatabase(store).Run("DELETE FROM prefs"); },
+  };
+  int number = 0;
+  for (const auto& replace : replacements) {
+    PlayTwice();
+    replace();
+    {
+      SavingGame game(folder);
+      EXPECT_EQ(Prefs::GetInt("age"), 5);
+      EXPECT_TRUE(game.log.Contains("The backup from the last start has taken its place"));
+      EXPECT_TRUE(Exists(store.string() + ".damaged-" + std::to_string(++number)));
+    }
+    SavingGame game(folder);
+    EXPECT_EQ(Prefs::GetInt("age"), 5) << "The backup still holds the life.";
+  }
+  EXPECT_EQ(SqliteDatabase(store.string() + ".damaged-1").Run("SELECT text FROM notes"),
+            SqliteDatabase::Rows{{"mine"}});
+}
+
+TEST_F(Store, AnythingButAPlainFileBesideTheStoreIsSetAsideWithIt) {
+  const fs::path elsewhere = temporary.Path() / "elsewhere";
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }},
+      {"link", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }},
+      {"folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+  };
+  for (const char* part : {"-journal", "-wal", "-shm"}) {
+    for (const auto& [kind, plant] : kinds) {
+      SCOPED_TRACE(std::string(kind) + " at " + part);
+      fs::remove_all(folder);
+      Files::WriteSafely(elsewhere, "not the game's");
+      PlayTwice();
+      plant(store.string() + part);
+      EXPECT_EXIT(
+          {
+            alarm(10);
+            {
+              SavingGame game(folder);
+              if (Prefs::GetInt("age") != 5) std::exit(2);
+            }
+            SavingGame game(folder);
+            std::exit(Prefs::GetInt("age") == 5 && !game.log.Contains("damaged") ? 0 : 3);
+          },
+          testing::ExitedWithCode(0), "");
+      EXPECT_EQ(Files::Read(elsewhere), "not the game's");
+      EXPECT_TRUE(Exists(store.string() + ".damaged-1" + part));
+    }
+  }
+}
+
+TEST_F(Store, AJournalThatNamesAnotherFileIsSetAsideUnread) {
+  // SQLite deletes the file that a rollback journal names as its super-journal, wherever it is.
+  const fs::path victim = temporary.Path() / "victim";
+  Files::WriteSafely(victim, "not the game's");
+  const std::string magic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  const auto bigEndian = [](uint32_t value) {
+    return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+  };
+  std::string journal =
+      magic + bigEndian(0) + bigEndian(0) + bigEndian(2) + bigEndian(512) + bigEndian(4096);
+  journal.resize(512);
+  uint32_t checksum = 0;
+  for (const unsigned char c : victim.native()) checksum += c;
+  journal += bigEndian((1u << 30) / 4096 + 1) + victim.native() +
+             bigEndian(victim.native().size()) + bigEndian(checksum) + magic;
+  PlayTwice();
+  Files::WriteSafely(store.string() + "-journal", journal);
+  SavingGame game(folder);
+  EXPECT_EQ(Files::Read(victim), "not the game's");
+  EXPECT_EQ(Prefs::GetInt("age"), 5);
+  EXPECT_EQ(Files::Read(store.string() + ".damaged-1-journal"), journal);
+}
+
+TEST_F(Store, AHugeBackupIsNeverHeldInMemory) {
+  // A backup with a sparse tail of 4 GB, beside a sound store and in place of a lost one.
+  const std::function<void()> stores[] = {[] {}, [&] { fs::remove(store); }};
+  for (const auto& lose : stores) {
+    fs::remove_all(folder);
+    PlayTwice();
+    fs::resize_file(folder / SqlitePrefs::BACKUP_NAME, 4ull << 30);
+    lose();
+    EXPECT_EXIT(
+        {
+          LimitMemory(1ull << 30);
+          SavingGame game(folder);
+          std::exit(Prefs::GetInt("age") >= 5 && game.log.Errors.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_LT(fs::file_size(store), 1u << 20);
+  }
+}
+
+TEST_F(Store, AMomentaryLockByAnotherProgramIsWaitedFor) {
+  PlayTwice();
+  std::promise<void> locked;
+  std::thread reader([&] {
+    SqliteDatabase other(store);
+    other.Run("BEGIN EXCLUSIVE");
+    other.Run("SELECT count(*) FROM prefs");
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Run("COMMIT");
+  });
+  locked.get_future().wait();
+  EXPECT_NO_THROW({
+    SavingGame game(folder);
+    EXPECT_EQ(Prefs::GetInt("age"), 6);
+  });
+  reader.join();
+}
+
+TEST_F(Store, ASaveFolderWhosePathIsTooLongIsRefusedWithThatReason) {
+  fs::path deep = temporary.Path();
+  while (deep.native().size() < 600) deep /= std::string(60, 'd');
+  EXPECT_THAT([&] { SqlitePrefs prefs(deep); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
 }
 
 TEST_F(Store, AFolderThatIsInUseOrUnwritableIsRefused) {
