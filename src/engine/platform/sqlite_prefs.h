@@ -17,6 +17,9 @@ class SqlitePrefs : public PrefsBackend {
 public:
   static constexpr const char* STORE_NAME = "prefs.db";
   static constexpr const char* BACKUP_NAME = "prefs.backup.db";
+  // The longest key and value that are loaded, in characters or bytes.
+  static constexpr int MOST_IN_A_KEY = 1 << 10;
+  static constexpr int MOST_IN_A_VALUE = 1 << 20;
 
   // Throws std::runtime_error, with a message for the player, when the folder cannot be written,
   // another game is using it or its path is too long for SQLite.

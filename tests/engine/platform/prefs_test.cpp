@@ -302,6 +302,24 @@ TEST_F(Store, AHugeBackupIsNeverHeldInMemory) {
   }
 }
 
+TEST_F(Store, ValuesFarLongerThanTheGameWritesAreNotLoaded) {
+  PlayTwice();
+  {
+    SqliteDatabase other(store);
+    other.Run("INSERT INTO prefs VALUES ('huge', zeroblob(?1))",
+              {SqlitePrefs::MOST_IN_A_VALUE + 1});
+    other.Run("INSERT INTO prefs VALUES (?1, 1)",
+              {std::string(SqlitePrefs::MOST_IN_A_KEY + 1, 'k')});
+    other.Run("INSERT INTO prefs VALUES ('long', ?1)",
+              {std::string(SqlitePrefs::MOST_IN_A_VALUE, 'x')});
+  }
+  SavingGame game(folder);
+  EXPECT_EQ(Prefs::GetInt("age"), 6);
+  EXPECT_FALSE(Prefs::HasKey("huge"));
+  EXPECT_EQ(Prefs::All().size(), 2u) << "The age and the longest value that the game could write.";
+  EXPECT_TRUE(game.log.Contains("Passed over 2 saved values"));
+}
+
 TEST_F(Store, AMomentaryLockByAnotherProgramIsWaitedFor) {
   PlayTwice();
   std::promise<void> locked;
