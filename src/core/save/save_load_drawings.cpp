@@ -98,6 +98,7 @@ std::string FreeName(const std::string& baseName, const Shelf& shelf) {
 struct DrawingWrites : Owner {
   std::function<void()> afterStep = [] {};
   bool finished = false;
+  Event<> notKept;
 };
 
 }  // namespace
@@ -119,7 +120,7 @@ Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& 
   const DrawingWrites& writes = App::Current().Get<DrawingWrites>();
   const Promise<> written = writer(waiting);
   written.Catch(writes, [waiting](const std::string&) { Files::Remove(waiting); });
-  return written.Then(writes, [=, &writes] {
+  const Promise<> saved = written.Then(writes, [=, &writes] {
     writes.afterStep();
     // The store is read afresh, since another drawing may have been listed during the write.
     const Shelf before;
@@ -147,7 +148,14 @@ Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& 
     before.DeleteFilesNotOn(shelf);
     writes.afterStep();
   });
+  saved.Catch(writes, [fullName, &writes](const std::string& reason) {
+    Log::Warning("The drawing {} is not kept: {}", fullName, reason);
+    writes.notKept.Raise();
+  });
+  return saved;
 }
+
+Event<>& SaveLoad::EventDrawingNotKept() { return App::Current().Get<DrawingWrites>().notKept; }
 
 void SaveLoad::AfterEachStepOfADrawingsSave(std::function<void()> step) {
   App::Current().Get<DrawingWrites>().afterStep = std::move(step);
