@@ -47,7 +47,8 @@ std::optional<fs::path> InSaveFolder(const fs::path& folder) {
 // time and never through a link, and made if asked. Only the save folder's own path may lead
 // through links, as may that of a folder outside it.
 OpenFolder Reach(const fs::path& folder, bool create) {
-  const fs::path whole = fs::absolute(folder).lexically_normal();
+  fs::path whole = fs::absolute(folder).lexically_normal();
+  if (!whole.has_filename()) whole = whole.parent_path();
   const std::optional<fs::path> inner = InSaveFolder(whole);
   if (!inner) {
     std::error_code reportedByTheWrite;
