@@ -200,6 +200,17 @@ Routine CommandProcessor::DispatchHeldCommand(Owner&, std::string command) {
   co_await Seconds(*seconds);
 }
 
+bool CommandProcessor::IsSaveDrawingCommand(std::string_view command) {
+  return SplitWords(TextUtils::ToLower(command)) == std::vector<std::string>{"savedrawing"};
+}
+
+Promise<> CommandProcessor::SaveDrawing() {
+  Log::Info("<color=magenta>Dispatching command: </color><color=orange>savedrawing</color>");
+  if (SceneCore* scene = Find<SceneCore>()) return scene->SaveCurrentDrawing();
+  Log::Warning("The command \"savedrawing\" has no target in this scene");
+  return Promise<>::Resolved();
+}
+
 void CommandProcessor::ReleaseScene() {
   for (const char* command :
        {"unpausemovements", "unpauseshy", "resumetones", "stopblush", "iris fullopen"}) {

@@ -25,6 +25,10 @@ public:
   static std::optional<float> HeldSeconds(std::string_view command);
   // Holds the owner's node for the seconds of a wait; any other command ends at once.
   static Routine DispatchHeldCommand(Owner& owner, std::string command);
+  // "savedrawing", whose outcome decides what the bird says next.
+  static bool IsSaveDrawingCommand(std::string_view command);
+  // Saves the drawing, as that command does, and tells whether it was kept.
+  static Promise<> SaveDrawing();
 
   // Switches off whatever a node that broke off may have left switched on.
   static void ReleaseScene();

@@ -8,6 +8,7 @@
 #include "dialogue/dialogue_scene_display.h"
 #include "dialogue/dialogue_scripts.h"
 #include "engine/math/random.h"
+#include "engine/time.h"
 #include "mirl/dialogue.h"
 #include "services/notifications.h"
 
@@ -79,12 +80,32 @@ Routine DialogueRunner::Finish(Routine conversation, Promise<> promise) {
   }
 }
 
+// The bird thanks the player only for a drawing that was kept. After one that was not, which the
+// saving notice tells, the rest of the node passes unsaid and unasked, but its commands still put
+// away the paper and bring the bird back to itself.
 Routine DialogueRunner::RunNode(std::string node) {
   Log::Info("RUNNING FROM {}", node);
   const auto run = _dialogue->Run(node);
+  bool saying = true;
   while (const auto result = run->Next()) {
     co_await Unpaused();
-    if (const auto* said = std::get_if<mirl::LineResult>(&*result)) {
+    const auto* given = std::get_if<mirl::CommandResult>(&*result);
+    if (std::holds_alternative<mirl::NodeCompleteResult>(*result)) {
+      co_await _dialogueUI->NodeComplete(WaitAfterNode);
+    } else if (!saying) {
+      if (const auto* set = std::get_if<mirl::OptionSetResult>(&*result)) {
+        set->setSelectedOptionDelegate(0);
+      } else if (given && !CommandProcessor::HeldSeconds(given->command)) {
+        CommandProcessor::DispatchCommand(given->command);
+      }
+    } else if (given && CommandProcessor::IsSaveDrawingCommand(given->command)) {
+      const Promise<> saved = CommandProcessor::SaveDrawing();
+      // A save that has not ended by then is left to go on by itself, as it always was.
+      co_await Until([saved, until = Time::Now() + SAVE_SECONDS] {
+        return !saved.Pending() || Time::Now() >= until;
+      });
+      saying = !saved.IsRejected();
+    } else if (const auto* said = std::get_if<mirl::LineResult>(&*result)) {
       const bool prompts = run->NextOperationIsOptionChoice() || run->NextOperationIsCommand();
       co_await _dialogueUI->RunLine(said->line, prompts ? LineEnd::Prompt : LineEnd::Fade);
     } else if (const auto* set = std::get_if<mirl::OptionSetResult>(&*result)) {
@@ -93,10 +114,8 @@ Routine DialogueRunner::RunNode(std::string node) {
         options.optionKeys[i] = mirl::LineKey(CurrentNodeName(), options.steps[i]);
       }
       co_await _dialogueUI->RunOptions(std::move(options), set->setSelectedOptionDelegate);
-    } else if (const auto* given = std::get_if<mirl::CommandResult>(&*result)) {
+    } else if (given) {
       co_await RunCommand(given->command);
-    } else if (std::holds_alternative<mirl::NodeCompleteResult>(*result)) {
-      co_await _dialogueUI->NodeComplete(WaitAfterNode);
     }
   }
   Log::Info("<color=blue>Dialogue COMPLETE</color>");

@@ -24,6 +24,8 @@ class DialogueRunner : public Component, public IRestartListener {
 public:
   // Why a conversation that was stopped on purpose is rejected. Any other reason is a failure.
   static constexpr const char* FORCE_QUIT = "Dialogue was Force Quit";
+  // How long a node waits to hear whether a drawing was kept.
+  static constexpr float SAVE_SECONDS = 2;
 
   explicit DialogueRunner(DialogueUIBehaviour& dialogueUI);
   ~DialogueRunner() override;

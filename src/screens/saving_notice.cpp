@@ -1,6 +1,7 @@
 #include "screens/saving_notice.h"
 
 #include "core/localisation/localised_text.h"
+#include "core/save/save_load.h"
 #include "engine/platform/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -14,13 +15,16 @@ SavingNotice::SavingNotice(Settings settings, CanvasGroup& group, LocalisedText&
 void SavingNotice::Awake() {
   _group->Alpha = 0;
   _group->Object().SetActive(false);
-  Prefs::EventSavingWorks().Subscribe(*this, [this](bool works) {
-    _showing.Stop();
-    tween::Kill(*_group);
-    _showing = Show(works);
-  });
+  Prefs::EventSavingWorks().Subscribe(*this, [this](bool works) { Tell(works); });
+  SaveLoad::EventDrawingNotKept().Subscribe(*this, [this] { Tell(false); });
   // A save may have failed before there was anything to show it.
   if (!Prefs::SavingWorks()) _showing = Show(false);
+}
+
+void SavingNotice::Tell(bool works) {
+  _showing.Stop();
+  tween::Kill(*_group);
+  _showing = Show(works);
 }
 
 // On the clock of the world, since the pause page, which stops the game's, saves too.

@@ -10,7 +10,7 @@ class LocalisedText;
 // Tells the player, in their language, when the game cannot be saved, as on a full disk, and once
 // more when it can again. What cannot be saved is lost when the game ends, so this is said in
 // every scene, over everything, for a few seconds; a save that fails as the last one did says
-// nothing new.
+// nothing new. Each drawing that cannot be kept is told, as a failed save is.
 class SavingNotice : public Component {
 public:
   static constexpr const char* FAILED_KEY = "Saving_Failed";
@@ -28,6 +28,7 @@ public:
 
 private:
   void Awake() override;
+  void Tell(bool works);
   Routine Show(bool works);
 
   Settings _settings;

@@ -52,12 +52,14 @@ void DrawingManager::Init() {
   _canvasStartPos = _parts.Canvas->Object().LocalPosition();
 }
 
-void DrawingManager::SaveCurrentDrawing() {
+Promise<> DrawingManager::SaveCurrentDrawing() {
   const auto write = [canvas = _parts.Canvas](const std::string& path) {
     return canvas->SaveCurrentDrawingToPath(path);
   };
-  // The canvas has logged any failure.
-  SaveLoad::SaveDrawing(write, _currentDrawingName).Succeeded();
+  const Promise<> saved = SaveLoad::SaveDrawing(write, _currentDrawingName);
+  // A failure has been told already, also when nothing waits for it.
+  saved.Succeeded();
+  return saved;
 }
 
 void DrawingManager::ClearDrawing() { _parts.Canvas->ClearCanvas(); }

@@ -50,8 +50,9 @@ public:
   Vec3 CanvasStartPos() const { return _canvasStartPos; }
 
   void SetDrawingName(std::string drawingName) { _currentDrawingName = std::move(drawingName); }
-  // Does not wait for the file. A failure shows in the log.
-  void SaveCurrentDrawing();
+  // Does not wait for the file: the promise tells whether it was kept. A failure shows in the log
+  // and in the saving notice, whether or not anything waits for it.
+  Promise<> SaveCurrentDrawing();
   void ClearDrawing();
   void DecideNextPalette();
   const ColourPalette& CurrentPalette() const { return _settings.palettes.at(_paletteIndex); }

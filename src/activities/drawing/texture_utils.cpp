@@ -12,9 +12,11 @@ std::string TextureUtils::GetPathJpg(std::string_view screenshotName) {
 
 std::string TextureUtils::ScreenshotDirectory() {
   const std::string folder = Files::SaveFolder().string() + TEXTURE_PATH;
-  // A folder that cannot be made is reported by the write that needs it.
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  try {
+    Files::Folder(folder, true);
+  } catch (const std::runtime_error&) {
+    // A folder that cannot be made is reported by the write that needs it.
+  }
   return folder;
 }
 

@@ -58,7 +58,8 @@ public:
   bool Drawing() const { return _drawing; }
   void SetDrawingName(const std::string& drawingName);
   void ShowDrawingCanvas();
-  void SaveCurrentDrawing();
+  // Tells whether the drawing was kept.
+  Promise<> SaveCurrentDrawing();
   Promise<> HideDrawingCanvas();
 
   void DefaultAudio();

@@ -71,16 +71,17 @@ void SceneCore::ShowDrawingCanvas() {
   if (OnPhone()) Options().SetLocalPosition(OPTIONS_WHILE_DRAWING);
 }
 
-void SceneCore::SaveCurrentDrawing() {
+Promise<> SceneCore::SaveCurrentDrawing() {
   _drawing = false;
   if (_parts.Brain) _parts.Brain->CompleteAndClearAction(_parts.Brain->CurrentAction());
-  _parts.Drawing->SaveCurrentDrawing();
+  const Promise<> saved = _parts.Drawing->SaveCurrentDrawing();
   ToggleDrawingTools(false);
   _parts.Drawing->MoveCanvasY(0, 0.8f);
   // The bird's thanks come while the paper slides away, and its options wait until it has gone.
   _optionsReturn = After(*this, OPTIONS_RETURN_AFTER_SAVE, [] {
     if (OnPhone()) Options().SetLocalPosition(OPTIONS_AT_REST);
   });
+  return saved;
 }
 
 Promise<> SceneCore::HideDrawingCanvas() {

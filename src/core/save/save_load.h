@@ -81,8 +81,9 @@ public:
   // A writer puts the picture at the given path with Files::WriteSafely, and rejects if it cannot.
   using PictureWriter = std::function<Promise<>(const std::string& path)>;
   // Once the picture is written, it replaces any earlier drawing of that base name. A failure
-  // rejects and leaves everything as it was.
+  // rejects, leaves everything as it was and raises EventDrawingNotKept.
   static Promise<> SaveDrawing(const PictureWriter& writer, const std::string& baseName);
+  static Event<>& EventDrawingNotKept();
   static void DeleteOldDuplicate(const std::string& baseName);
   // Finishes a save that a kill interrupted, or forgets it. The game does this once, at its start,
   // before anything reads the drawings.

@@ -22,8 +22,17 @@ using Names = std::vector<std::string>;
 constexpr int HUNG_PIXELS = 512;
 // The side of the canvas, which no picture that the game saves exceeds.
 constexpr int LARGEST_DRAWING = 1024;
+constexpr const char* FOLDER = "Drawings";
+constexpr std::string_view PICTURE = ".jpg";
 // A picture waits under this ending until the store has listed it.
 constexpr std::string_view WAITING = ".new";
+
+// The name of a drawing's file in the folder, whatever the drawing's name holds.
+std::string FileName(std::string_view fullName) {
+  std::string file(fullName);
+  std::ranges::replace_if(file, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '-');
+  return file += PICTURE;
+}
 
 // The saved drawings' full names, and the running number of the last.
 struct Shelf {
@@ -63,10 +72,33 @@ bool Replace(const Shelf& shelf) {
   return false;
 }
 
+// A new picture takes a name that nothing has yet: neither a listed drawing, in whose place it
+// would stand before the store has listed it, nor a file, which may be all that is left of an
+// earlier life. So a picture that is listed has always been listed by a save that was kept.
+std::string FreeName(const std::string& baseName, const Shelf& shelf) {
+  std::set<std::string> taken;
+  for (const std::string& name : shelf.names) taken.insert(FileName(name));
+  try {
+    // The writer finds the folder ready.
+    for (const std::string& name : Files::Folder(Files::SaveFolder() / FOLDER, true).Names()) {
+      taken.insert(name);
+    }
+  } catch (const std::runtime_error&) {
+    // The write reports the fault.
+  }
+  Shelf replaced = shelf;
+  for (long long number = replaced.Remove(baseName).counter + 1LL;; ++number) {
+    const std::string name = baseName + "_" + std::to_string(number);
+    const std::string file = FileName(name);
+    if (!taken.contains(file) && !taken.contains(file + std::string(WAITING))) return name;
+  }
+}
+
 // A drawing is listed even if the scene that asked for it has closed in the meantime.
 struct DrawingWrites : Owner {
   std::function<void()> afterStep = [] {};
   bool finished = false;
+  Event<> notKept;
 };
 
 }  // namespace
@@ -74,7 +106,7 @@ struct DrawingWrites : Owner {
 // A save is a journal of four steps, each on the disk before the next depends on it, so that a kill
 // at any moment leaves the new drawing either listed and whole or not there, and every earlier one
 // as it was:
-// 1. The writer puts the picture, flushed, beside its place: the name may be the replaced one's.
+// 1. The writer puts the picture, flushed, beside its place, under a name that nothing has.
 // 2. The store lists it in the place of the drawings that it replaces.
 // 3. It takes its name, and the folder is flushed.
 // 4. Only then do the replaced pictures go.
@@ -82,14 +114,13 @@ struct DrawingWrites : Owner {
 // waits; the next start finishes both. After the third, a replaced picture may stay on the disk,
 // but nothing lists it any more.
 Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& baseName) {
-  const std::string fullName =
-      baseName + "_" + std::to_string(Shelf().Remove(baseName).counter + 1);
+  const std::string fullName = FreeName(baseName, Shelf());
   const std::filesystem::path file = GetSavePath(fullName);
   const std::filesystem::path waiting = file.string() += WAITING;
   const DrawingWrites& writes = App::Current().Get<DrawingWrites>();
   const Promise<> written = writer(waiting);
   written.Catch(writes, [waiting](const std::string&) { Files::Remove(waiting); });
-  return written.Then(writes, [=, &writes] {
+  const Promise<> saved = written.Then(writes, [=, &writes] {
     writes.afterStep();
     // The store is read afresh, since another drawing may have been listed during the write.
     const Shelf before;
@@ -105,37 +136,52 @@ Promise<> SaveLoad::SaveDrawing(const PictureWriter& writer, const std::string& 
     try {
       Files::Rename(waiting, file.filename());
     } catch (const std::runtime_error& error) {
-      // Unless the earlier list is back, the next start tries again.
-      if (before.Save()) Files::Remove(waiting);
+      // Unless the earlier list is back, the next start tries again. The name was free, so
+      // whatever stands at it now is this picture, which may have moved before the flush failed.
+      if (before.Save()) {
+        Files::Remove(waiting);
+        Files::Remove(file);
+      }
       throw Rejection("Could not keep the drawing " + fullName + ": " + error.what());
     }
     writes.afterStep();
     before.DeleteFilesNotOn(shelf);
     writes.afterStep();
   });
+  saved.Catch(writes, [fullName, &writes](const std::string& reason) {
+    Log::Warning("The drawing {} is not kept: {}", fullName, reason);
+    writes.notKept.Raise();
+  });
+  return saved;
 }
+
+Event<>& SaveLoad::EventDrawingNotKept() { return App::Current().Get<DrawingWrites>().notKept; }
 
 void SaveLoad::AfterEachStepOfADrawingsSave(std::function<void()> step) {
   App::Current().Get<DrawingWrites>().afterStep = std::move(step);
 }
 
+// A waiting picture that is listed is the only copy of its drawing, and goes nowhere but to its
+// name. One that cannot be read now may be read at a later start.
 void SaveLoad::FinishSavingDrawings() {
   if (std::exchange(App::Current().Get<DrawingWrites>().finished, true)) return;
-  const std::filesystem::path folder = std::filesystem::path(GetSavePath("")).parent_path();
   std::set<std::string> listed;
   for (const std::string& name : PrefsCodec::GetStringArray(SaveKeys::SAVED_DRAWINGS)) {
-    listed.insert(std::filesystem::path(GetSavePath(name)).filename());
+    listed.insert(FileName(name));
   }
   try {
-    const OpenFolder drawings(folder);
+    const OpenFolder drawings = Files::Folder(Files::SaveFolder() / FOLDER, true);
     for (const std::string& name : drawings.Names()) {
-      if (!name.ends_with(WAITING)) continue;
       const std::string picture = name.substr(0, name.size() - WAITING.size());
-      if (listed.contains(picture) && Image::Load(folder / name, LARGEST_DRAWING)) {
+      if (!name.ends_with(WAITING) || !picture.ends_with(PICTURE)) continue;
+      if (!listed.contains(picture)) {
+        drawings.Remove(name);
+      } else if (Image::Load(drawings.Path() / name, LARGEST_DRAWING)) {
         Log::Notice("The drawing {} was listed before it had its name, and now has it", picture);
         drawings.Rename(name, picture);
       } else {
-        drawings.Remove(name);
+        Log::Warning("The drawing {} is listed, but its picture {} cannot be read; it is kept",
+                     picture, name);
       }
     }
   } catch (const std::runtime_error& error) {
@@ -148,12 +194,7 @@ void SaveLoad::DeleteOldDuplicate(const std::string& baseName) {
 }
 
 std::string SaveLoad::GetSavePath(std::string_view fullName) {
-  std::string file(fullName);
-  std::ranges::replace_if(file, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '-');
-  const std::filesystem::path folder = Files::SaveFolder() / "Drawings";
-  std::error_code reportedByTheWrite;
-  std::filesystem::create_directories(folder, reportedByTheWrite);
-  return folder / (file + ".jpg");
+  return Files::SaveFolder() / FOLDER / FileName(fullName);
 }
 
 int SaveLoad::GetNumDrawings() {

@@ -17,6 +17,12 @@
 namespace perch {
 namespace {
 
+// Every header that the game writes, and far more, fits in this.
+constexpr size_t HEAD_BYTES = 64 * 1024;
+
+// More than any file of a picture of that size that the game writes, at any quality, could hold.
+size_t MostBytes(glm::ivec2 size) { return size_t(size.x) * size.y * 8 + HEAD_BYTES; }
+
 std::array<std::uint8_t, 4> ToBytes(Color colour) {
   const glm::u8vec4 bytes = glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f);
   return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -31,7 +37,7 @@ Image::Image(int width, int height, Color fill)
   for (size_t at = 0; at < _bytes.size(); at += 4) std::memcpy(&_bytes[at], bytes.data(), 4);
 }
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Image> Image::Decode(std::string_view bytes) try {
   int width, height, channels;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), bytes.size(), &width,
@@ -44,6 +50,9 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     std::memcpy(&image._bytes[(height - 1 - row) * stride], pixels.get() + row * stride, stride);
   }
   return image;
+} catch (const std::bad_alloc&) {
+  Log::Warning("There is no memory to decode a picture of {} bytes", bytes.size());
+  return std::nullopt;
 }
 
 std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file,
@@ -60,14 +69,24 @@ std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file,
   return std::nullopt;
 }
 
+// The head tells the size, and the size how much there can be to read.
 std::optional<Image> Image::Load(const std::filesystem::path& file, int largestSide) {
-  const std::optional<std::string> bytes = Files::Read(file);
-  if (!SizeOf(file, bytes, largestSide)) return std::nullopt;
+  const std::optional<glm::ivec2> size = SizeOf(file, largestSide);
+  if (!size) return std::nullopt;
+  // The file may have changed since its head was read.
+  const std::optional<std::string> bytes = Files::Read(file, MostBytes(*size));
+  if (SizeOf(file, bytes, largestSide) != size) return std::nullopt;
   return Decode(*bytes);
 }
 
 std::optional<glm::ivec2> Image::SizeOf(const std::filesystem::path& file, int largestSide) {
-  return SizeOf(file, Files::Read(file), largestSide);
+  const std::optional<Files::Head> head = Files::ReadHead(file, HEAD_BYTES);
+  if (!head) return std::nullopt;
+  const std::optional<glm::ivec2> size = SizeOf(file, head->Bytes, largestSide);
+  if (!size || head->Size <= MostBytes(*size)) return size;
+  Log::Warning("{} is not read: it holds {} bytes, more than a picture of {} by {} pixels would",
+               file.string(), head->Size, size->x, size->y);
+  return std::nullopt;
 }
 
 Image Image::Halved() const {
@@ -133,7 +152,7 @@ bool Image::Save(const std::filesystem::path& file, int jpegQuality) const {
   const std::string bytes = jpeg ? EncodeJpeg(jpegQuality) : EncodePng();
   if (bytes.empty()) return false;
   try {
-    const OpenFolder folder(std::filesystem::absolute(file).parent_path());
+    const OpenFolder folder = Files::Folder(std::filesystem::absolute(file).parent_path(), false);
     const std::string name = file.filename();
     folder.Write(name + ".part", bytes, folder, name);
     return true;

@@ -19,9 +19,11 @@ public:
 
   static constexpr int ANY_SIZE = 1 << 24;
 
-  // All take PNG and JPEG, and give nothing for a file that is missing or damaged. A file is read
-  // only if it is a regular one, as Files::Read does. One that claims more than `largestSide`
-  // pixels on a side is logged and left undecoded.
+  // All take PNG and JPEG, and give nothing for a file that is missing or damaged, nor for a
+  // picture that there is no memory for. A file is read only if it is a regular one, as
+  // Files::Read does. One that claims more than `largestSide` pixels on a side is logged and left
+  // undecoded, and so is one larger than any file of a picture of the size that its head claims;
+  // neither is read beyond its head.
   static std::optional<Image> Decode(std::string_view bytes);
   static std::optional<Image> Load(const std::filesystem::path& file, int largestSide = ANY_SIZE);
   // Decodes only the head.

@@ -128,8 +128,8 @@ TEST_F(PaintCanvas, ThePictureSurvivesAResizeAndIsSavedAsASquareTheRightWayUp) {
 }
 
 TEST_F(PaintCanvas, ASaveThatCannotWriteRejectsAndSaysSo) {
-  Files::WriteSafely(Files::SaveFolder() / "obstacle", "a file, not a folder");
-  const Promise<> saved = canvas.SaveCurrentDrawingToPath(Files::SaveFolder() / "obstacle/a.jpg");
+  Files::FailFolderFlushes(EIO);
+  const Promise<> saved = canvas.SaveCurrentDrawingToPath(Files::SaveFolder() / "Saves/a.jpg");
   saved.Succeeded();
   app.Step();
   EXPECT_TRUE(saved.IsRejected());

@@ -6,15 +6,23 @@
 #include "activities/drawing/pigmora/screen_camera_controller.h"
 #include "audio/drawing_audio.h"
 #include "core/bird_core.h"
+#include "core/save/prefs_codec.h"
 #include "core/save/save_load.h"
 #include "dialogue/command_processor.h"
+#include "dialogue/dialogue_runner.h"
+#include "dialogue/dialogue_scene_display.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
+#include "mirl/dialogue.h"
+#include "screens/saving_notice.h"
 #include "screens/widgets/drawing_icons.h"
+#include "speech/dialogue_option.h"
 #include "speech/dialogue_options.h"
 #include "support/test_game.h"
 
@@ -144,6 +152,47 @@ TEST_F(DrawingActivity, TheOptionsComeBackAfterTheThanksForASavedDrawing) {
     game.RunFor(back - 0.85f);
     EXPECT_EQ(options.LocalPosition().y, -94);
     EXPECT_TRUE(icons.GetButtonForType(New)->Active());
+  }
+}
+
+// The bird thanks the player only for a drawing that was kept. One that was not is told as a failed
+// save is, and the rest of the talk still puts the paper away.
+TEST_F(DrawingActivity, ADrawingThatCannotBeKeptIsToldAndNotThankedFor) {
+  DialogueRunner& runner = *BirdCore::Get().GetDialogueRunner().Value();
+  Owner listener;
+  std::vector<std::string> lines;
+  Find<DialogueSceneDisplay>()->EventLineShown.Subscribe(
+      listener, [&](const std::string&, const std::string& text) { lines.push_back(text); });
+  const auto told = [] {
+    const SceneObject* label = TestGame::FindObject(SavingNotice::FAILED_KEY);
+    return label ? label->Get<TextLabel>()->Text() : "";
+  };
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept" : "not kept");
+    lines.clear();
+    const mirl::Loader::NodeInfo node{
+        kept ? "TestKept" : "TestNotKept",
+        "<<drawing sun>>\n<<wait 2>>\n<<savedrawing>>\n<<wait 2>>\nThank you!\n-> You're "
+        "welcome\n  Ha!\n<<closedrawing>>"};
+    runner.Dialogue().LoadNodes({&node, 1}, "test");
+    Files::FailFolderFlushes(kept ? 0 : EIO);
+    const Promise<> talk = runner.StartDialogue(node.title);
+    if (kept) {
+      const DialogueOptions& options = *Find<DialogueOptions>();
+      ASSERT_TRUE(game.RunUntil([&] { return options.RunningOptions(); }, 20));
+      game.RunFor(2);
+      game.Tap(options.Buttons()[0]->Object().Get<UiRect>()->ScreenRect().Centre());
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return !talk.Pending(); }, 30));
+    EXPECT_TRUE(talk.IsResolved());
+    game.RunFor(1);
+    const std::vector<std::string> thanks = {"Thank you!", "Ha!"};
+    EXPECT_EQ(lines, kept ? thanks : std::vector<std::string>());
+    // The first is kept, and the second would have replaced it.
+    EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), testing::ElementsAre("sun_1"));
+    EXPECT_TRUE(SaveLoad::LoadImage("sun_1"));
+    EXPECT_EQ(told(), kept ? "" : "The game cannot be saved just now. The disk may be full.");
+    EXPECT_FALSE(controller->Object().Get<Camera>()->Enabled());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
 #include "core/save/prefs_codec.h"
@@ -45,12 +46,29 @@ TEST(Drawings, ANewOneReplacesTheEarlierOneOfItsName) {
   for (const char* name : {"Cat", "Dog", "Cat", "Cat"}) {
     EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, name).IsResolved());
   }
-  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Dog_2", "Cat_2"));
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Dog_2", "Cat_3"));
   EXPECT_EQ(Prefs::GetInt("NmDr"), 2);
-  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_3.jpg"));
 
   Files::WriteSafely(SaveLoad::GetSavePath("Dog_2"), "no picture");
-  EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_2")));
+  EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_3")));
+}
+
+// A listed drawing's name would let the new picture take its place before the store lists it, and
+// a file that nothing lists may be all that is left of an earlier bird.
+TEST(Drawings, ANewPictureTakesANameThatNoListedDrawingAndNoFileHas) {
+  TestGame game;
+  SaveLoad::SaveDrawing(WritePicture, "Dog");
+  Files::WriteSafely(SaveLoad::GetSavePath("portrait_2"), "an earlier bird's");
+  Files::WriteSafely(SaveLoad::GetSavePath("portrait_3") + ".new", "waiting");
+  std::filesystem::create_directories(SaveLoad::GetSavePath("portrait_4"));
+  EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, "portrait").IsResolved());
+  EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, "Dog").IsResolved());
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("portrait_5", "Dog_2"));
+  EXPECT_EQ(Files::Read(SaveLoad::GetSavePath("portrait_2")), "an earlier bird's");
+  EXPECT_THAT(PictureFiles(),
+              UnorderedElementsAre("Dog_2.jpg", "portrait_2.jpg", "portrait_3.jpg.new",
+                                   "portrait_4.jpg", "portrait_5.jpg"));
 }
 
 TEST(Drawings, AFailedWriteRejectsAndLeavesEverythingAsItWas) {
@@ -71,19 +89,39 @@ TEST(Drawings, AFailedWriteRejectsAndLeavesEverythingAsItWas) {
   EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
 }
 
-TEST(Drawings, APictureThatCannotTakeItsNameLeavesNoHalfWrittenFile) {
-  TestGame game;
-  SaveLoad::SaveDrawing(WritePicture, "Cat");
-  // A folder stands where the next picture would go.
-  std::filesystem::create_directories(std::filesystem::path(SaveLoad::GetSavePath("Dog_2")) / "in");
-  EXPECT_TRUE(SaveLoad::SaveDrawing(WritePicture, "Dog").IsRejected());
-  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
+// A step is done only once it is on the disk, and until the save is, every earlier picture stays.
+TEST(Drawings, AFolderThatCannotBeFlushedFailsTheSaveAndKeepsEveryEarlierPicture) {
+  for (const int failing : {1, 2}) {
+    SCOPED_TRACE(failing == 1 ? "writing the picture" : "giving it its name");
+    TestGame game;
+    SaveLoad::SaveDrawing(WritePicture, "Cat");
+    SaveLoad::SaveDrawing(WritePicture, "Dog");
+    const PrefValues before = Prefs::All();
+    const auto write = [&](const std::string& path) {
+      if (failing == 1) Files::FailFolderFlushes(EIO);
+      try {
+        WriteAnotherPicture(path);
+      } catch (const std::runtime_error& error) {
+        return Promise<>::Rejected(error.what());
+      }
+      return Promise<>::Resolved();
+    };
+    int steps = 0;
+    SaveLoad::AfterEachStepOfADrawingsSave([&] {
+      if (++steps == failing) Files::FailFolderFlushes(EIO);
+    });
+    EXPECT_TRUE(SaveLoad::SaveDrawing(write, "Cat").IsRejected());
+    Files::FailFolderFlushes(0);
+    EXPECT_EQ(Prefs::All(), before);
+    EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
+    for (const char* name : {"Cat_1", "Dog_2"}) EXPECT_TRUE(SaveLoad::LoadImage(name)) << name;
+  }
 }
 
 TEST(Drawings, APictureThatTheStoreCannotListLeavesTheOneThatItWouldReplace) {
   TestGame game;
   for (const char* name : {"Cat", "Dog", "Cat"}) SaveLoad::SaveDrawing(WritePicture, name);
-  // The next Dog takes the name of the last, and comes after Cat in the list.
+  // The next Dog comes after Cat in the list.
   const std::optional<std::string> old = Files::Read(SaveLoad::GetSavePath("Dog_2"));
   const auto other = [](const std::string& path) {
     Files::WriteSafely(path, Image(8, 8).EncodeJpeg(90));
@@ -96,13 +134,14 @@ TEST(Drawings, APictureThatTheStoreCannotListLeavesTheOneThatItWouldReplace) {
 
   game.Store->Full = false;
   EXPECT_TRUE(SaveLoad::SaveDrawing(other, "Dog").IsResolved());
-  EXPECT_NE(Files::Read(SaveLoad::GetSavePath("Dog_2")), old);
-  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_2.jpg", "Cat_2.jpg"));
-  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_2", "Dog_2"));
+  EXPECT_NE(Files::Read(SaveLoad::GetSavePath("Dog_3")), old);
+  EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Dog_3.jpg", "Cat_2.jpg"));
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_2", "Dog_3"));
 }
 
-// Cat_1 and Dog_2 are saved. A new Cat replaces Cat_1 under another name, and a new Dog replaces
-// Dog_2 under the same one. A kill may stop either save after any of its steps.
+// Cat_1 and Dog_2 are saved. A new Cat replaces Cat_1 as Cat_2, the name that the last Dog had
+// when it was new, and a new Dog replaces Dog_2 as Dog_3. A kill may stop either save after any of
+// its steps.
 TEST(Drawings, AKillAtAnyMomentOfASaveLosesNoPicture) {
   for (const char* subject : {"Cat", "Dog"}) {
     bool finished = false;
@@ -135,29 +174,54 @@ TEST(Drawings, AKillAtAnyMomentOfASaveLosesNoPicture) {
       EXPECT_EQ(SaveLoad::GetArtworks()->size(), listed.size());
       for (const std::string& file : PictureFiles()) EXPECT_TRUE(file.ends_with(".jpg")) << file;
       if (finished) {
-        EXPECT_EQ(Files::Read(SaveLoad::GetSavePath(std::string(subject) + "_2")),
-                  Image(8, 8).EncodeJpeg(90));
+        const std::string name =
+            std::string(subject) + (subject == std::string("Cat") ? "_2" : "_3");
+        EXPECT_THAT(listed, testing::Contains(name));
+        EXPECT_EQ(Files::Read(SaveLoad::GetSavePath(name)), Image(8, 8).EncodeJpeg(90));
       }
     }
   }
 }
 
-// A few bytes may claim a picture of a gigabyte, which is not decoded.
-TEST(Drawings, APictureThatClaimsToBeHugeIsLeftOutAndNamed) {
+// After the store has listed a picture, the one under its waiting name is the only copy, which a
+// read that fails for a passing reason must not lose. Only the game's own names are touched.
+TEST(Drawings, TheStartKeepsAListedWaitingPictureThatCannotBeReadAndRemovesOnlyUnlistedOnes) {
   TestGame game;
   SaveLoad::SaveDrawing(WritePicture, "Cat");
-  SaveLoad::SaveDrawing(WritePicture, "Dog");
-  std::string jpeg = Image(16, 16).EncodeJpeg(50);
-  const size_t frame = jpeg.find("\xff\xc0");
-  ASSERT_NE(frame, jpeg.npos);
-  // The frame's height and width, 16000 each.
-  jpeg.replace(frame + 5, 4, "\x3e\x80\x3e\x80");
-  Files::WriteSafely(SaveLoad::GetSavePath("Dog_2"), jpeg);
+  PrefsCodec::SetStringArray("SvD", {"Cat_1", "Dog_2", "Sun_3"});
+  Prefs::Save();
+  const std::string jpeg = Image(4, 4).EncodeJpeg(50);
+  Files::WriteSafely(SaveLoad::GetSavePath("Dog_2") + ".new", "unreadable for now");
+  Files::WriteSafely(SaveLoad::GetSavePath("Sun_3") + ".new", jpeg);
+  Files::WriteSafely(SaveLoad::GetSavePath("Hat_4") + ".new", jpeg);
+  Files::WriteSafely(Files::SaveFolder() / "Drawings/notes.new", "the player's");
+  SaveLoad::FinishSavingDrawings();
+  EXPECT_THAT(PictureFiles(),
+              UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg.new", "Sun_3.jpg", "notes.new"));
+  EXPECT_EQ(Files::Read(SaveLoad::GetSavePath("Dog_2") + ".new"), "unreadable for now");
+  EXPECT_THAT(game.Logged.Warnings, testing::Contains(testing::HasSubstr("Dog_2.jpg.new")));
+}
 
-  EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_1")));
-  EXPECT_FALSE(SaveLoad::LoadImage("Dog_2"));
-  ASSERT_FALSE(game.Logged.Warnings.empty());
-  EXPECT_THAT(game.Logged.Warnings.front(), testing::HasSubstr("Dog_2.jpg"));
+// A few bytes may claim a picture of a gigabyte, and a small picture may be padded to one. Neither
+// is decoded, and the gallery hangs the rest.
+TEST(Drawings, APictureThatClaimsToBeHugeOrIsPaddedIsLeftOutAndNamed) {
+  std::string huge = Image(16, 16).EncodeJpeg(50);
+  const size_t frame = huge.find("\xff\xc0");
+  ASSERT_NE(frame, huge.npos);
+  // The frame's height and width, 16000 each.
+  huge.replace(frame + 5, 4, "\x3e\x80\x3e\x80");
+  const std::string padded = Image(1024, 1024).EncodeJpeg(50) + std::string(64 << 20, '\0');
+  for (const std::string& jpeg : {huge, padded}) {
+    TestGame game;
+    SaveLoad::SaveDrawing(WritePicture, "Cat");
+    SaveLoad::SaveDrawing(WritePicture, "Dog");
+    Files::WriteSafely(SaveLoad::GetSavePath("Dog_2"), jpeg);
+
+    EXPECT_THAT(*SaveLoad::GetArtworks(), ElementsAre(testing::Field(&ArtworkData::Name, "Cat_1")));
+    EXPECT_FALSE(SaveLoad::LoadImage("Dog_2"));
+    ASSERT_FALSE(game.Logged.Warnings.empty());
+    EXPECT_THAT(game.Logged.Warnings.front(), testing::HasSubstr("Dog_2.jpg"));
+  }
 }
 
 TEST(Drawings, ANameCannotLeadOutOfTheFolder) {
@@ -274,6 +338,21 @@ TEST(Reset, DeletesExactlyTheKeysOfOneLifeInOneSave) {
   EXPECT_THAT(PictureFiles(), ElementsAre());
 }
 
+// A shared save may carry a link in the place of its drawings, to someone's own pictures.
+TEST(Reset, TheHatchingDeletesNothingThroughALinkAndTheNewLifeDrawsInAFolderOfItsOwn) {
+  TestGame game;
+  const TemporaryFolder elsewhere;
+  std::ofstream(elsewhere.Path() / "holiday.jpg") << "theirs";
+  std::filesystem::create_directory_symlink(elsewhere.Path(), Files::SaveFolder() / "Drawings");
+  PrefsCodec::SetStringArray("SvD", {"holiday"});
+  Prefs::Save();
+  Reset::ResetMemories();
+  SaveLoad::SaveDrawing(WritePicture, "portrait");
+  EXPECT_EQ(Files::Read(elsewhere.Path() / "holiday.jpg"), "theirs");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
+  EXPECT_THAT(PictureFiles(), ElementsAre("portrait_1.jpg"));
+}
+
 TEST(Reset, ALifeKeepsItsPicturesUntilASavePutsTheNextInItsPlace) {
   TestGame game;
   SaveLoad::SaveDrawing(WritePicture, "Cat");
@@ -282,13 +361,13 @@ TEST(Reset, ALifeKeepsItsPicturesUntilASavePutsTheNextInItsPlace) {
   Reset::ResetMemories();
   EXPECT_THAT(PictureFiles(), UnorderedElementsAre("Cat_1.jpg", "Dog_2.jpg"));
 
-  // The next save that succeeds puts the new life in its place, and then the old pictures go; but
-  // not one that the new life has drawn under the same name meanwhile.
+  // The next save that succeeds puts the new life in its place, and then the old pictures go. The
+  // new life's first picture does not take the name of one of them.
   Prefs::Save();
   game.Store->Full = false;
   SaveLoad::SaveDrawing(WritePicture, "Cat");
-  EXPECT_THAT(PictureFiles(), ElementsAre("Cat_1.jpg"));
-  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_1"));
+  EXPECT_THAT(PictureFiles(), ElementsAre("Cat_2.jpg"));
+  EXPECT_THAT(PrefsCodec::GetStringArray("SvD"), ElementsAre("Cat_2"));
 }
 
 }  // namespace

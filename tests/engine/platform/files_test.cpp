@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/platform/alert_folder.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/sqlite_prefs.h"
@@ -147,6 +148,79 @@ TEST_F(Ground, NoReadWaitsOnAPipe) {
         },
         testing::ExitedWithCode(0), "");
   }
+}
+
+// A shared or downloaded save may carry a link where one of the game's folders belongs. Whatever
+// goes there, the link is set aside as it is, and the game goes on in a new folder of its own.
+TEST_F(Ground, ALinkInThePlaceOfAFolderOfTheSaveIsSetAsideAndNeverFollowed) {
+  Files::UseSaveFolder(save);
+  const LogCapture log;
+  std::ofstream(elsewhere / "holiday.jpg") << Image(2, 2).EncodeJpeg(50);
+  const std::string theirs = Content(elsewhere / "holiday.jpg");
+  const struct {
+    const char* folder;
+    std::function<void(const fs::path&)> use;
+  } cases[] = {
+      {"Drawings", [](const fs::path& in) { Files::Remove(in / "holiday.jpg"); }},
+      {"Drawings", [](const fs::path& in) { EXPECT_FALSE(Image::Load(in / "holiday.jpg")); }},
+      {"Drawings", [](const fs::path& in) { EXPECT_FALSE(Files::Read(in / "holiday.jpg")); }},
+      {"Drawings",
+       [](const fs::path& in) {
+         EXPECT_THROW(Files::Rename(in / "holiday.jpg", "x.jpg"), std::runtime_error);
+       }},
+      {"Drawings", [](const fs::path& in) { Files::WriteSafely(in / "holiday.jpg", "mine"); }},
+      {"Saves", [](const fs::path& in) { EXPECT_TRUE(Image(2, 2).Save(in / "holiday.jpg")); }},
+      {"Saves/deeper", [](const fs::path& in) { Files::WriteSafely(in / "holiday.jpg", "mine"); }},
+  };
+  for (const auto& [folder, use] : cases) {
+    SCOPED_TRACE(folder);
+    fs::remove_all(save);
+    fs::create_directories((save / folder).parent_path());
+    fs::create_directory_symlink(elsewhere, save / folder);
+    use(save / folder);
+    EXPECT_EQ(Content(elsewhere / "holiday.jpg"), theirs);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(save / folder)));
+    EXPECT_EQ(fs::read_symlink(save / (std::string(folder) + ".aside-1")), elsewhere);
+  }
+  EXPECT_TRUE(Untouched());
+  EXPECT_TRUE(log.Contains("Drawings.aside-1"));
+
+  // A file in the place of a folder is set aside alike, and never over something set aside before.
+  std::ofstream(save / "Drawings.aside-1") << "earlier";
+  fs::remove_all(save / "Drawings");
+  std::ofstream(save / "Drawings") << "a file";
+  Files::WriteSafely(save / "Drawings/hat_1.jpg", "mine");
+  EXPECT_EQ(Content(save / "Drawings.aside-1"), "earlier");
+  EXPECT_EQ(Content(save / "Drawings.aside-2"), "a file");
+  EXPECT_EQ(Content(save / "Drawings/hat_1.jpg"), "mine");
+}
+
+// The player chose the save folder, and may have put it elsewhere through a link.
+TEST_F(Ground, TheSaveFolderItselfMayBeALink) {
+  fs::create_directory_symlink(save, temporary.Path() / "link");
+  Files::UseSaveFolder(temporary.Path() / "link");
+  Files::WriteSafely(temporary.Path() / "link/Drawings/hat_1.jpg", "mine");
+  EXPECT_EQ(Content(save / "Drawings/hat_1.jpg"), "mine");
+  EXPECT_TRUE(fs::is_symlink(temporary.Path() / "link"));
+}
+
+// A rename or a removal that is not on the disk may be undone by a power cut.
+TEST_F(Ground, AFolderThatCannotBeFlushedFailsWhatDependsOnIt) {
+  Files::UseSaveFolder(save);
+  Files::WriteSafely(save / "Drawings/hat_1.jpg", "mine");
+  Files::FailFolderFlushes(EIO);
+  EXPECT_THROW(Files::WriteSafely(save / "Drawings/hat_2.jpg", "mine"), std::runtime_error);
+  EXPECT_THROW(Files::Rename(save / "Drawings/hat_1.jpg", "hat_3.jpg"), std::runtime_error);
+  EXPECT_THROW(OpenFolder(save).Flush(), std::runtime_error);
+  // A new folder that is not on the disk is not used.
+  EXPECT_FALSE(OpenFolder(save).Open("Saves", true));
+  EXPECT_FALSE(fs::exists(save / "Saves"));
+  const LogCapture log;
+  Files::Remove(save / "Drawings/hat_3.jpg");
+  EXPECT_TRUE(log.Contains("hat_3.jpg may come back"));
+  Files::FailFolderFlushes(0);
+  EXPECT_TRUE(OpenFolder(save).Open("Saves", true));
 }
 
 TEST(Files, APathIsInsideAFolderByWhereItLeads) {

@@ -1,3 +1,11 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/files.h"
+#include "engine/render/image.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/studio.h"
 #include "engine/render/trail_renderer.h"
@@ -83,6 +91,46 @@ TEST(Images, SurviveBothFormatsTheRightWayUpAndRefuseDamage) {
     EXPECT_FALSE(Image::Decode(bytes.substr(0, 30)));
   }
   EXPECT_FALSE(image.Save("no/such/folder/picture.png"));
+}
+
+// Far less memory than a file of gigabytes takes, and more than the game needs.
+void LimitMemory() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  statm >> pages;
+  const rlim_t most = pages * sysconf(_SC_PAGESIZE) + (rlim_t(256) << 20);
+  const rlimit limit{most, most};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+// A picture's head tells how large its file can be. One padded far beyond that is refused before
+// the rest of it is read, so that even one of more bytes than there is memory for ends nothing.
+TEST(Images, AFileFarLargerThanItsPictureIsRefusedUnread) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit below allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit below allows";
+#endif
+#endif
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "padded.jpg";
+  const std::string jpeg = Image(16, 16, RED).EncodeJpeg(50);
+  for (const auto& [size, loads] : {std::pair<uintmax_t, bool>{jpeg.size() + 1000, true},
+                                    {uintmax_t(64) << 20, false},
+                                    {uintmax_t(4) << 30, false}}) {
+    SCOPED_TRACE(size);
+    std::ofstream(file, std::ios::binary) << jpeg;
+    std::filesystem::resize_file(file, size);
+    EXPECT_EXIT(
+        {
+          LimitMemory();
+          const bool read = Image::Load(file).has_value();
+          const bool sized = Image::SizeOf(file).has_value();
+          std::exit(read == loads && sized == loads ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace
