@@ -148,6 +148,18 @@ TEST_F(TypesetTest, BorrowsMissingCharactersAndOpensFacesOnlyWhenNeeded) {
   EXPECT_EQ(mixed.missing, U"\U0001F600");
 }
 
+TEST_F(TypesetTest, SetsEveryScalarValue) {
+  std::u32string every;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c < 0xD800 || c > 0xDFFF) every += c;
+  }
+  const std::string text = unicode::Encode(every);
+  const TextBlock block = Typeset(text, {.size = 20, .wrap = false}, Box(1200, 400));
+  EXPECT_EQ(block.characters.size(), every.size());
+  EXPECT_GT(block.lineCount, 1);
+  EXPECT_GT(block.missing.size(), 800'000u);
+}
+
 TEST_F(TypesetTest, ADistanceFieldHasItsEdgeOnTheOutline) {
   const TextCharacter bar = Typeset("|", {.size = 1}, Box(9, 9)).characters[0];
   const DistanceField field = DistanceField::Of(*bar.face, bar.glyph);
