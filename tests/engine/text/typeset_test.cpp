@@ -148,6 +148,45 @@ TEST_F(TypesetTest, BorrowsMissingCharactersAndOpensFacesOnlyWhenNeeded) {
   EXPECT_EQ(mixed.missing, U"\U0001F600");
 }
 
+// In the bird's speech box, at many widths: kana and the katakana dot are written in Chinese too.
+TEST_F(TypesetTest, AChineseLineFollowsTheRulesOfChineseWhateverItsCharacters) {
+  const TextStyle style{.font = Font::Load("Fonts/ChineseSimplified/Regular"),
+                        .size = 90,
+                        .minSize = 40,
+                        .margins = {90, 46, 90, 46}};
+  const auto lines = [&](const std::string& text, float width) {
+    std::string laid;
+    for (const std::string& line : LinesOf(Typeset(text, style, Box(width, 600)))) {
+      laid += line + "|";
+    }
+    return laid;
+  };
+  const std::pair<std::string, std::string> alike[] = {
+      {"米娜·伍德，然后我们一起看了一会儿树枝。", "米娜・伍德，然后我们一起看了一会儿树枝。"},
+      {"米娜，然后我们一起看了一会儿树枝和眼睛。", "みな，然后我们一起看了一会儿树枝和眼睛。"}};
+  for (const auto& [chinese, kana] : alike) {
+    const std::size_t name = chinese.find("，");
+    for (float width = 600; width <= 1400; width += 40) {
+      std::string expected = lines(chinese, width);
+      std::string got = lines(kana, width);
+      EXPECT_EQ(got.substr(kana.find("，")), expected.substr(name)) << kana << " at " << width;
+      EXPECT_EQ(got.find("一|起"), std::string::npos) << got;
+    }
+  }
+}
+
+TEST_F(TypesetTest, NoBreakSpacesAreSpacesOfTheirOwnWidth) {
+  const auto second = [](const char* text) {
+    return Typeset(text, {}, Box(900, 400)).characters[1];
+  };
+  for (const char* text : {"2\u00A0x", "2\u202Fx"}) {
+    EXPECT_FALSE(second(text).visible) << text;
+    EXPECT_GT(second(text).advance, 0.1f * second("2 x").advance) << text;
+    EXPECT_LT(second(text).advance, second("2 x").advance) << text;
+  }
+  EXPECT_TRUE(Typeset("Oui\u202F! Non\u00A0: 두\u00A0개", {}, Box(900, 400)).missing.empty());
+}
+
 TEST_F(TypesetTest, SetsEveryScalarValue) {
   std::u32string every;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
