@@ -6,6 +6,7 @@
 #include "engine/text/distance_field.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/unicode.h"
 
@@ -197,6 +198,21 @@ TEST_F(TypesetTest, SetsEveryScalarValue) {
   EXPECT_EQ(block.characters.size(), every.size());
   EXPECT_GT(block.lineCount, 1);
   EXPECT_GT(block.missing.size(), 800'000u);
+}
+
+// Unassigned, private, noncharacters, a flag, a tag and marks: no face has them, and each is drawn
+// as the main face's sign for a missing glyph.
+TEST_F(TypesetTest, DrawsWhatNoFontHas) {
+  const TextBlock block =
+      Typeset("\U00050000\uFFFF\uE000\U0010FFFF🇫🇷\U000E0001q\u0301\u0302", {}, Box(900, 400));
+  EXPECT_EQ(block.missing, U"\U00050000\uFFFF\uE000\U0010FFFF🇫🇷\U000E0001");
+  auto& atlas = app.Get<GlyphAtlas>();
+  for (const TextCharacter& character : block.characters) {
+    if (!character.visible) continue;
+    const GlyphAtlas::Glyph& glyph = atlas.Find(*character.face, character.glyph);
+    EXPECT_TRUE(glyph.sheet);
+    EXPECT_GT(glyph.quad.Width(), 0);
+  }
 }
 
 TEST_F(TypesetTest, ADistanceFieldHasItsEdgeOnTheOutline) {
