@@ -210,11 +210,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view
     if (hard) breaks[i] = LineBreak::Forced;
   });
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    // Unicode keeps a curly quote with the word before it, even across a space.
-    const bool opensQuote = text[i] == ' ' && Among(text[i + 1], U"“„‘«");
-    if ((allowed[i] && breaks[i] != LineBreak::Forced) || opensQuote) {
-      breaks[i] = Rate(text, i, language, wordEnds);
-    }
+    if (allowed[i] && breaks[i] != LineBreak::Forced) breaks[i] = Rate(text, i, language, wordEnds);
   }
   breaks.back() = LineBreak::Forced;
   return breaks;
