@@ -1,16 +1,11 @@
 #include "engine/text/line_breaks.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
+#include "engine/text/breakers.h"
 #include "engine/text/unicode.h"
 
 namespace perch {
@@ -36,68 +31,6 @@ bool IsHangul(char32_t c) {
 bool IsLanguage(std::string_view tag, std::string_view language) {
   return tag.starts_with(language) &&
          (tag.size() == language.size() || tag[language.size()] == '-');
-}
-
-// A text as the breakers read it, with the character that each of its units belongs to.
-struct Utf16 {
-  icu::UnicodeString units;
-  std::vector<int> characterOf;  // One more, for the end.
-
-  explicit Utf16(std::u32string_view text) {
-    characterOf.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char32_t c = text[i];
-      const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-      units.append(UChar32(scalar ? c : 0xFFFD));
-      characterOf.resize(units.length(), int(i));
-    }
-    characterOf.push_back(int(text.size()));
-  }
-};
-
-// The breakers are slow to make, so each thread keeps its own for every language it meets.
-class Breakers {
-public:
-  static icu::BreakIterator* Lines(std::string_view language) { return For(language).lines.get(); }
-  static icu::BreakIterator* Words(std::string_view language) { return For(language).words.get(); }
-  static icu::BreakIterator* Characters(std::string_view language) {
-    return For(language).characters.get();
-  }
-
-private:
-  using Breaker = std::unique_ptr<icu::BreakIterator>;
-  struct Kinds {
-    Breaker lines;
-    Breaker words;
-    Breaker characters;
-  };
-
-  static Kinds& For(std::string_view language) {
-    thread_local std::map<std::string, Kinds, std::less<>> made;
-    const auto found = made.find(language);
-    if (found != made.end()) return found->second;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(std::string(language), status);
-    const auto make = [&](auto create) {
-      UErrorCode error = U_ZERO_ERROR;
-      Breaker breaker(create(locale, error));
-      return U_SUCCESS(error) ? std::move(breaker) : nullptr;
-    };
-    Kinds kinds{make(&icu::BreakIterator::createLineInstance),
-                make(&icu::BreakIterator::createWordInstance),
-                make(&icu::BreakIterator::createCharacterInstance)};
-    return made.emplace(std::string(language), std::move(kinds)).first->second;
-  }
-};
-
-// Calls `found(character, hard)` for every boundary that the breaker finds, after that character.
-template <typename Found>
-void EachBoundary(icu::BreakIterator* breaker, const Utf16& text, Found found) {
-  if (!breaker) return;
-  breaker->setText(text.units);
-  for (int32_t unit = breaker->next(); unit != icu::BreakIterator::DONE; unit = breaker->next()) {
-    if (unit > 0) found(text.characterOf[unit] - 1, breaker->getRuleStatus() >= UBRK_LINE_HARD);
-  }
 }
 
 // Scripts without spaces may break anywhere, but the changes of script show where words begin.
@@ -197,9 +130,11 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view
   std::vector<LineBreak> breaks(text.size(), LineBreak::Joined);
   if (text.empty()) return breaks;
 
+  const std::vector<bool> starts = unicode::CharacterStarts(text);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (starts[i + 1]) breaks[i] = LineBreak::Never;
+  }
   const Utf16 units(text);
-  EachBoundary(Breakers::Characters(language), units,
-               [&](int i, bool) { breaks[i] = LineBreak::Never; });
   std::vector<bool> wordEnds(text.size());
   if (IsLanguage(language, "zh")) {
     EachBoundary(Breakers::Words(language), units, [&](int i, bool) { wordEnds[i] = true; });

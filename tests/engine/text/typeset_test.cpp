@@ -251,6 +251,12 @@ TEST(Unicode, NeverSplitsACharacter) {
   EXPECT_EQ(unicode::Truncate(text, 4), text);
   EXPECT_EQ(unicode::Trim("\u3000 a b\n"), "a b");
   EXPECT_EQ(unicode::Decode("a\xED\x95"), U"a\uFFFD");
+  // A flag, and an emoji of several, are one character each.
+  const std::string flags = "Ana 🇫🇷🇩🇪👩‍👩‍👧";
+  EXPECT_EQ(unicode::Length(flags), 7u);
+  EXPECT_EQ(unicode::DropLast(flags), "Ana 🇫🇷🇩🇪");
+  EXPECT_EQ(unicode::DropLast("Ana 🇫🇷"), "Ana ");
+  EXPECT_EQ(unicode::Truncate(flags, 5), "Ana 🇫🇷");
 }
 
 }  // namespace
