@@ -47,12 +47,16 @@ LineBreak RateUnspaced(char32_t before, char32_t after) {
 // the particle that ties it to the next. A phrase ends where a particle meets the next word. Kana
 // that follow kanji or katakana belong to them, as do more kanji, and other kana before a kanji
 // are most often the start of its word (むこう岸) or a word that leans on it (いい日).
-LineBreak RateJapanese(char32_t before, char32_t after) {
+LineBreak RateJapanese(char32_t before, char32_t after, bool betweenWords) {
   constexpr std::u32string_view PARTICLES = U"はがをにへとでものやかねよてらどば";
   if (before == U'を') return LineBreak::Phrase;
   // A small tsu doubles the sound after it, so it is never the end of a word.
   if (Among(before, U"っッ")) return LineBreak::Never;
-  if (IsHiragana(after)) return LineBreak::Inside;
+  // Between kana, the dictionary knows better where a word ends, though not before a particle.
+  if (IsHiragana(after)) {
+    const bool wordEnds = betweenWords && IsHiragana(before) && !Among(after, PARTICLES);
+    return wordEnds ? LineBreak::Unclear : LineBreak::Inside;
+  }
   if (IsKatakana(after) || IsHan(after)) {
     if (IsHiragana(before))
       return Among(before, PARTICLES) ? LineBreak::Phrase : LineBreak::Unclear;
@@ -83,7 +87,7 @@ LineBreak Rate(std::u32string_view text, std::size_t index, std::string_view lan
   if (Among(before, SENTENCE_ENDS)) return LineBreak::Sentence;
   if (Among(before, CLAUSE_ENDS)) return LineBreak::Clause;
   if (spaced) return LineBreak::Ordinary;
-  if (IsLanguage(language, "ja")) return RateJapanese(before, after);
+  if (IsLanguage(language, "ja")) return RateJapanese(before, after, wordEnds[at]);
   if (IsLanguage(language, "zh")) return RateChinese(before, after, wordEnds[at]);
   return RateUnspaced(before, after);
 }
@@ -136,7 +140,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view
   }
   const Utf16 units(text);
   std::vector<bool> wordEnds(text.size());
-  if (IsLanguage(language, "zh")) {
+  if (IsLanguage(language, "zh") || IsLanguage(language, "ja")) {
     EachBoundary(Breakers::Words(language), units, [&](int i, bool) { wordEnds[i] = true; });
   }
   std::vector<bool> allowed(text.size());

@@ -105,7 +105,12 @@ TEST_F(TypesetTest, JapaneseBreaksAtPunctuationAndBetweenPhrasesNeverInsideAWord
       {"よかった。すこし光のあたるところに置いといてね。",
        {"よかった。", "すこし光のあたるところに", "置いといてね。"}},
       {"ワタシは、ずいぶん小さいうちから鳥になっちゃった。",
-       {"ワタシは、", "ずいぶん小さいうちから", "鳥になっちゃった。"}}};
+       {"ワタシは、", "ずいぶん小さいうちから", "鳥になっちゃった。"}},
+      // Where kana meet kana, the dictionary tells the words apart.
+      {"きっと、きみにぴんとくるものがあったんだね。",
+       {"きっと、きみにぴんと", "くるものがあったんだね。"}},
+      {"また一週間、まるごとやりなおすことにしたんだね。",
+       {"また一週間、まるごとやりなおす", "ことにしたんだね。"}}};
   for (const auto& [line, expected] : lines) {
     const TextBlock block = Typeset(line, style, Box(1000, 340));
     EXPECT_TRUE(block.fits) << line;
