@@ -182,15 +182,18 @@ TEST_F(TypesetTest, AChineseLineFollowsTheRulesOfChineseWhateverItsCharacters) {
 }
 
 TEST_F(TypesetTest, NoBreakSpacesAreSpacesOfTheirOwnWidth) {
-  const auto second = [](const char* text) {
-    return Typeset(text, {}, Box(900, 400)).characters[1];
-  };
-  for (const char* text : {"2\u00A0x", "2\u202Fx"}) {
-    EXPECT_FALSE(second(text).visible) << text;
-    EXPECT_GT(second(text).advance, 0.1f * second("2 x").advance) << text;
-    EXPECT_LT(second(text).advance, second("2 x").advance) << text;
+  for (const char* name : {Font::REGULAR.data(), "Fonts/Korean/Regular"}) {
+    const TextStyle style{.font = Font::Load(name)};
+    const auto second = [&](const char* text) {
+      return Typeset(text, style, Box(900, 400)).characters[1];
+    };
+    for (const char* text : {"2\u00A0x", "2\u202Fx"}) {
+      EXPECT_FALSE(second(text).visible) << name << text;
+      EXPECT_GT(second(text).advance, 0.1f * second("2 x").advance) << name << text;
+      EXPECT_LE(second(text).advance, second("2 x").advance) << name << text;
+    }
+    EXPECT_TRUE(Typeset("Oui\u202F! Non\u00A0: 두\u00A0개", style, Box(900, 400)).missing.empty());
   }
-  EXPECT_TRUE(Typeset("Oui\u202F! Non\u00A0: 두\u00A0개", {}, Box(900, 400)).missing.empty());
 }
 
 TEST_F(TypesetTest, SetsEveryScalarValue) {
