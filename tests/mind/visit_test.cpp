@@ -20,6 +20,7 @@
 #include "services/notifications.h"
 #include "speech/dialogue_options.h"
 #include "speech/generative_dialogue.h"
+#include "speech/input_option.h"
 
 namespace perch {
 namespace {
@@ -199,6 +200,52 @@ TEST(FirstVisit, APlayerTypesTheNamesInTheLanguageOfTheGame) {
     EXPECT_TRUE(std::ranges::none_of(typed->Text, [](char c) { return std::isalpha(c) != 0; }))
         << key << " is " << typed->Text;
   }
+}
+
+// A flag is a pair of characters that some line breakers cannot take.
+TEST(FirstVisit, ANameWithAFlagIsTypedAndSaid) {
+  Visit visit;
+  visit.Start();
+  const std::string name = "Ana 🇫🇷";
+  bool typed = false;
+  bool said = false;
+  visit.Player.EventLine.Subscribe(visit, [&](const std::string&, const std::string& text) {
+    said = said || (typed && text.find(name) != std::string::npos);
+  });
+  ASSERT_TRUE(visit.Player.Hands.WaitUntil(
+      [&] {
+        const auto* input = World::Current().Persistent().GetInChildren<InputOption>();
+        if (!typed && input && input->Editing() && input->InputKey() == "name") {
+          visit.Player.Hands.Type(name);
+          visit.Player.Hands.PressKey(Key::Return);
+          typed = true;
+        } else {
+          visit.Player.Answer();
+        }
+        return said;
+      },
+      120));
+  EXPECT_EQ(TypedName::Load("name")->Text, name);
+  visit.Player.Settle();
+  EXPECT_THAT(visit.Heard, Contains("IntroEnd"));
+  EXPECT_THAT(visit.Logged.Errors, IsEmpty());
+}
+
+TEST(LaterVisit, StartsOnASaveWhoseNamesHoldFlags) {
+  const auto store = std::make_shared<MemoryPrefs>();
+  {
+    TestGame before({.store = store});
+    before.SetAge(3);
+    SaveLoad::SaveNewKey("name", "🇰🇷 하늘 🇯🇵");
+    SaveLoad::SaveNewKey("birdname", "🇫🇷🇫");
+    SaveLoad::AddBirdName("Pip 🏳️‍🌈🇧🇷");
+    Prefs::Save();
+  }
+  Visit visit({.store = store});
+  visit.Play();
+  EXPECT_GT(visit.Lines, 0);
+  EXPECT_EQ(TypedName::Load("birdname")->Text, "🇫🇷🇫");
+  EXPECT_THAT(visit.Logged.Errors, IsEmpty());
 }
 
 TEST(LaterVisit, OpensAsTheDayAsks) {

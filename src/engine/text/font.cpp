@@ -21,19 +21,23 @@ public:
     // In the order of the faces in the collections. Each face covers all four languages, and
     // differs only in the regional forms it prefers.
     int index = 0;
-    for (const char* language : {"Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
+    const std::pair<const char*, const char*> languages[] = {{"Japanese", "ja"},
+                                                             {"Korean", "ko"},
+                                                             {"ChineseSimplified", "zh-Hans"},
+                                                             {"ChineseTraditional", "zh-Hant"}};
+    for (const auto& [language, tag] : languages) {
       const FontFace* wideSerif = AddFace("opentype/noto/NotoSerifCJK-Regular.ttc",
                                           {.index = index, .scale = 0.88f, .embolden = 0.009f});
       const FontFace* wideSans =
           AddFace("opentype/noto/NotoSansCJK-Bold.ttc", {.index = index, .scale = 0.9f});
       _fonts.emplace(std::string("Fonts/") + language + "/Regular",
-                     Font({wideSerif, serif}, 1.27f));
+                     Font({wideSerif, serif}, 1.27f, tag));
       _fonts.emplace(std::string("Fonts/") + language + "/Bold",
-                     Font({wideSans, sans, serif}, 1.26f));
+                     Font({wideSans, sans, serif}, 1.26f, tag));
       if (index++ > 0) continue;
-      _fonts.emplace(Font::REGULAR, Font({serif, wideSerif}, 1.2f));
-      _fonts.emplace(Font::ITALIC, Font({italic, wideSerif}, 1.2f));
-      _fonts.emplace(Font::BOLD, Font({sans, wideSans, serif}, 1.14f));
+      _fonts.emplace(Font::REGULAR, Font({serif, wideSerif}, 1.2f, "en"));
+      _fonts.emplace(Font::ITALIC, Font({italic, wideSerif}, 1.2f, "en"));
+      _fonts.emplace(Font::BOLD, Font({sans, wideSans, serif}, 1.14f, "en"));
     }
   }
 
@@ -58,8 +62,8 @@ const Font* Font::Load(std::string_view name) {
   return App::Current().Get<FontLibrary>().Find(name);
 }
 
-Font::Font(std::vector<const FontFace*> faces, float lineHeight)
-    : _faces(std::move(faces)), _lineHeight(lineHeight) {}
+Font::Font(std::vector<const FontFace*> faces, float lineHeight, std::string language)
+    : _faces(std::move(faces)), _lineHeight(lineHeight), _language(std::move(language)) {}
 
 const FontFace* Font::FaceFor(char32_t c) const {
   const auto found = std::ranges::find_if(_faces, [c](const auto* face) { return face->Has(c); });

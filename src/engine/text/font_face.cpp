@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/text/unicode.h"
 
@@ -39,6 +40,8 @@ struct FontFace::File {
   FT_Face outlines = nullptr;
   hb_font_t* shaper = nullptr;
   float emsPerUnit = 0;
+  // Measuring a glyph of a CJK face means reading its outline, and text asks for each often.
+  mutable std::unordered_map<std::uint32_t, Ink> inks;
 };
 
 FontFace::FontFace(Settings settings) : _settings(std::move(settings)) {}
@@ -95,12 +98,14 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::u32string_view text) con
 
 FontFace::Ink FontFace::InkOf(std::uint32_t glyph) const {
   const File& file = Open();
+  const auto [known, added] = file.inks.try_emplace(glyph);
+  if (!added) return known->second;
   hb_glyph_extents_t box{};
   hb_font_get_glyph_extents(file.shaper, glyph, &box);
-  return {.left = float(box.x_bearing) * file.emsPerUnit,
-          .bottom = float(box.y_bearing + box.height) * file.emsPerUnit,
-          .right = float(box.x_bearing + box.width) * file.emsPerUnit,
-          .top = float(box.y_bearing) * file.emsPerUnit};
+  return known->second = {.left = float(box.x_bearing) * file.emsPerUnit,
+                          .bottom = float(box.y_bearing + box.height) * file.emsPerUnit,
+                          .right = float(box.x_bearing + box.width) * file.emsPerUnit,
+                          .top = float(box.y_bearing) * file.emsPerUnit};
 }
 
 FontFace::Coverage FontFace::Rasterise(std::uint32_t glyph, int pixelsPerEm) const {

@@ -49,7 +49,7 @@ public:
     }
     ChooseFaces();
     Shape();
-    _breaks = FindLineBreaks(_shown);
+    _breaks = FindLineBreaks(_shown, _font.Language());
   }
 
   TextBlock SetIn(Vec2 low, Vec2 high) && {
@@ -125,7 +125,7 @@ private:
   float EaseBreaks(Vec2 room, float largest) {
     constexpr float LEAST_FOR_AWKWARD = 0.84f;
     float best = largest;
-    BadBreaks fewest{std::numeric_limits<int>::max(), 0, 0, 0};
+    BadBreaks fewest{.inside = std::numeric_limits<int>::max()};
     for (const float share : {1.f, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f, 0.76f, 0.72f, 0.68f}) {
       const float scale = largest * share;
       if (fewest == BadBreaks{} || scale * _style.size < _style.minSize) break;
@@ -152,7 +152,8 @@ private:
     const float width = _style.wrap ? room.x * TOLERANCE : std::numeric_limits<float>::max();
     const WrappedLines wrapped =
         WrapLines(_shown, _breaks, _advances, width, _style.balance, wholeWords);
-    _badBreaks = {wrapped.inside, wrapped.unclear, wrapped.awkward, wrapped.phrases};
+    _badBreaks = {wrapped.inside, wrapped.unclear, wrapped.within, wrapped.awkward,
+                  wrapped.phrases};
     _lines.clear();
     _extent = {};
     for (const int end : wrapped.ends) {
@@ -211,6 +212,7 @@ private:
   struct BadBreaks {
     int inside = 0;
     int unclear = 0;
+    int within = 0;
     int awkward = 0;
     int phrases = 0;
 

@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/text/breakers.h"
+
 namespace perch::unicode {
 namespace {
 
 constexpr char32_t JOINER = 0x200D;
-
-bool StartsCharacter(std::u32string_view text, std::size_t index) {
-  return index == 0 || (!IsAttached(text[index]) && text[index - 1] != JOINER);
-}
 
 hb_unicode_general_category_t Category(char32_t c) {
   return hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
@@ -57,17 +55,35 @@ bool IsAttached(char32_t c) {
          category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
+std::vector<bool> CharacterStarts(std::u32string_view text) {
+  std::vector<bool> starts(text.size() + 1);
+  starts[0] = true;
+  icu::BreakIterator* breaker = Breakers::Characters();
+  if (breaker) {
+    EachBoundary(breaker, Utf16(text), [&](int i, bool) { starts[i + 1] = true; });
+    return starts;
+  }
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    starts[i] = !IsAttached(text[i]) && text[i - 1] != JOINER;
+  }
+  starts.back() = true;
+  return starts;
+}
+
 std::size_t Length(std::string_view text) {
   const std::u32string decoded = Decode(text);
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < decoded.size(); ++i) length += StartsCharacter(decoded, i);
-  return length;
+  const std::vector<bool> starts = CharacterStarts(decoded);
+  return std::count(starts.begin(), starts.end() - 1, true);
 }
 
 std::string Truncate(std::string_view text, std::size_t length) {
   std::u32string decoded = Decode(text);
+  const std::vector<bool> starts = CharacterStarts(decoded);
   for (std::size_t i = 0; i < decoded.size(); ++i) {
-    if (StartsCharacter(decoded, i) && length-- == 0) decoded.resize(i);
+    if (starts[i] && length-- == 0) {
+      decoded.resize(i);
+      break;
+    }
   }
   return Encode(decoded);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every string in the game is UTF-8. These helpers work on it without ever splitting a character.
 namespace perch::unicode {
@@ -16,7 +17,11 @@ bool IsPunctuation(char32_t c);
 // True for accents, joiners and selectors, which belong to the character before them.
 bool IsAttached(char32_t c);
 
-// These count characters as a reader does: a letter with its accents is one.
+// These count characters as a reader does: a letter with its accents is one, and so is a flag or an
+// emoji made of several.
+//
+// Whether a character begins at each index, and at the end.
+std::vector<bool> CharacterStarts(std::u32string_view text);
 std::size_t Length(std::string_view text);
 std::string Truncate(std::string_view text, std::size_t length);
 std::string DropLast(std::string_view text);

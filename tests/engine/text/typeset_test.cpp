@@ -6,6 +6,7 @@
 #include "engine/text/distance_field.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/unicode.h"
 
@@ -104,7 +105,12 @@ TEST_F(TypesetTest, JapaneseBreaksAtPunctuationAndBetweenPhrasesNeverInsideAWord
       {"よかった。すこし光のあたるところに置いといてね。",
        {"よかった。", "すこし光のあたるところに", "置いといてね。"}},
       {"ワタシは、ずいぶん小さいうちから鳥になっちゃった。",
-       {"ワタシは、", "ずいぶん小さいうちから", "鳥になっちゃった。"}}};
+       {"ワタシは、", "ずいぶん小さいうちから", "鳥になっちゃった。"}},
+      // Where kana meet kana, the dictionary tells the words apart.
+      {"きっと、きみにぴんとくるものがあったんだね。",
+       {"きっと、きみにぴんと", "くるものがあったんだね。"}},
+      {"また一週間、まるごとやりなおすことにしたんだね。",
+       {"また一週間、まるごとやりなおす", "ことにしたんだね。"}}};
   for (const auto& [line, expected] : lines) {
     const TextBlock block = Typeset(line, style, Box(1000, 340));
     EXPECT_TRUE(block.fits) << line;
@@ -148,6 +154,75 @@ TEST_F(TypesetTest, BorrowsMissingCharactersAndOpensFacesOnlyWhenNeeded) {
   EXPECT_EQ(mixed.missing, U"\U0001F600");
 }
 
+// In the bird's speech box, at many widths: kana and the katakana dot are written in Chinese too.
+TEST_F(TypesetTest, AChineseLineFollowsTheRulesOfChineseWhateverItsCharacters) {
+  const TextStyle style{.font = Font::Load("Fonts/ChineseSimplified/Regular"),
+                        .size = 90,
+                        .minSize = 40,
+                        .margins = {90, 46, 90, 46}};
+  const auto lines = [&](const std::string& text, float width) {
+    std::string laid;
+    for (const std::string& line : LinesOf(Typeset(text, style, Box(width, 600)))) {
+      laid += line + "|";
+    }
+    return laid;
+  };
+  const std::pair<std::string, std::string> alike[] = {
+      {"米娜·伍德，然后我们一起看了一会儿树枝。", "米娜・伍德，然后我们一起看了一会儿树枝。"},
+      {"米娜，然后我们一起看了一会儿树枝和眼睛。", "みな，然后我们一起看了一会儿树枝和眼睛。"}};
+  for (const auto& [chinese, kana] : alike) {
+    const std::size_t name = chinese.find("，");
+    for (float width = 600; width <= 1400; width += 40) {
+      std::string expected = lines(chinese, width);
+      std::string got = lines(kana, width);
+      EXPECT_EQ(got.substr(kana.find("，")), expected.substr(name)) << kana << " at " << width;
+      EXPECT_EQ(got.find("一|起"), std::string::npos) << got;
+    }
+  }
+}
+
+TEST_F(TypesetTest, NoBreakSpacesAreSpacesOfTheirOwnWidth) {
+  for (const char* name : {Font::REGULAR.data(), "Fonts/Korean/Regular"}) {
+    const TextStyle style{.font = Font::Load(name)};
+    const auto second = [&](const char* text) {
+      return Typeset(text, style, Box(900, 400)).characters[1];
+    };
+    for (const char* text : {"2\u00A0x", "2\u202Fx"}) {
+      EXPECT_FALSE(second(text).visible) << name << text;
+      EXPECT_GT(second(text).advance, 0.1f * second("2 x").advance) << name << text;
+      EXPECT_LE(second(text).advance, second("2 x").advance) << name << text;
+    }
+    EXPECT_TRUE(Typeset("Oui\u202F! Non\u00A0: 두\u00A0개", style, Box(900, 400)).missing.empty());
+  }
+}
+
+TEST_F(TypesetTest, SetsEveryScalarValue) {
+  std::u32string every;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c < 0xD800 || c > 0xDFFF) every += c;
+  }
+  const std::string text = unicode::Encode(every);
+  const TextBlock block = Typeset(text, {.size = 20, .wrap = false}, Box(1200, 400));
+  EXPECT_EQ(block.characters.size(), every.size());
+  EXPECT_GT(block.lineCount, 1);
+  EXPECT_GT(block.missing.size(), 800'000u);
+}
+
+// Unassigned, private, noncharacters, a flag, a tag and marks: no face has them, and each is drawn
+// as the main face's sign for a missing glyph.
+TEST_F(TypesetTest, DrawsWhatNoFontHas) {
+  const TextBlock block =
+      Typeset("\U00050000\uFFFF\uE000\U0010FFFF🇫🇷\U000E0001q\u0301\u0302", {}, Box(900, 400));
+  EXPECT_EQ(block.missing, U"\U00050000\uFFFF\uE000\U0010FFFF🇫🇷\U000E0001");
+  auto& atlas = app.Get<GlyphAtlas>();
+  for (const TextCharacter& character : block.characters) {
+    if (!character.visible) continue;
+    const GlyphAtlas::Glyph& glyph = atlas.Find(*character.face, character.glyph);
+    EXPECT_TRUE(glyph.sheet);
+    EXPECT_GT(glyph.quad.Width(), 0);
+  }
+}
+
 TEST_F(TypesetTest, ADistanceFieldHasItsEdgeOnTheOutline) {
   const TextCharacter bar = Typeset("|", {.size = 1}, Box(9, 9)).characters[0];
   const DistanceField field = DistanceField::Of(*bar.face, bar.glyph);
@@ -184,6 +259,12 @@ TEST(Unicode, NeverSplitsACharacter) {
   EXPECT_EQ(unicode::Truncate(text, 4), text);
   EXPECT_EQ(unicode::Trim("\u3000 a b\n"), "a b");
   EXPECT_EQ(unicode::Decode("a\xED\x95"), U"a\uFFFD");
+  // A flag, and an emoji of several, are one character each.
+  const std::string flags = "Ana 🇫🇷🇩🇪👩‍👩‍👧";
+  EXPECT_EQ(unicode::Length(flags), 7u);
+  EXPECT_EQ(unicode::DropLast(flags), "Ana 🇫🇷🇩🇪");
+  EXPECT_EQ(unicode::DropLast("Ana 🇫🇷"), "Ana ");
+  EXPECT_EQ(unicode::Truncate(flags, 5), "Ana 🇫🇷");
 }
 
 }  // namespace

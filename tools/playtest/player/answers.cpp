@@ -30,6 +30,70 @@ const Words AWKWARD = {"🐦🌧️👩‍👩‍👧",
                        "\\ * _ $x #",
                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+// Text as players paste it or pick it from an emoji panel: any script and any code point, with
+// flags, emoji of several, marks on letters, right-to-left text and its controls, and
+// noncharacters. A text input never brings a NUL.
+std::string Pasted(RandomSource& whim) {
+  const auto any = [&](char32_t first, char32_t last) {
+    return char32_t(whim.Range(int(first), int(last) + 1));
+  };
+  const auto regional = [&] { return any(0x1F1E6, 0x1F1FF); };
+  const auto emoji = [&] { return any(0x1F300, 0x1FAFF); };
+  std::u32string text;
+  for (int pieces = whim.Range(1, 8); pieces > 0; --pieces) {
+    switch (whim.Range(0, 10)) {
+      case 0: {
+        char32_t c = any(1, 0x10FFFF - 0x800);
+        text += c >= 0xD800 ? c + 0x800 : c;
+        break;
+      }
+      case 1: text += {regional(), regional()}; break;
+      case 2: text += regional(); break;
+      case 3: {
+        text += emoji();
+        if (whim.Value() < 0.5f) text += any(0x1F3FB, 0x1F3FF);
+        if (whim.Value() < 0.3f) text += U'\uFE0F';
+        for (int more = whim.Range(0, 4); more > 0; --more) text += {U'\u200D', emoji()};
+        break;
+      }
+      case 4:
+        text += any('a', 'z');
+        for (int marks = whim.Range(1, 6); marks > 0; --marks) text += any(0x300, 0x36F);
+        break;
+      case 5: {
+        constexpr std::u32string_view CONTROLS =
+            U"\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069";
+        if (whim.Value() < 0.5f) text += CONTROLS[whim.Range(0, int(CONTROLS.size()))];
+        const bool hebrew = whim.Value() < 0.5f;
+        for (int letters = whim.Range(1, 8); letters > 0; --letters) {
+          text += hebrew ? any(0x5D0, 0x5EA) : any(0x627, 0x64A);
+        }
+        break;
+      }
+      case 6: {
+        const char32_t plane = char32_t(whim.Range(0, 17)) << 16;
+        text += whim.Value() < 0.5f ? any(0xFDD0, 0xFDEF) : plane + any(0xFFFE, 0xFFFF);
+        break;
+      }
+      case 7: {
+        constexpr std::pair<char32_t, char32_t> SCRIPTS[] = {
+            {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0x3041, 0x30FF},  {0x0400, 0x04FF},
+            {0x0E00, 0x0E5B}, {0x0900, 0x097F}, {0x20000, 0x2A6DF}};
+        const auto [first, last] = SCRIPTS[whim.Range(0, int(std::size(SCRIPTS)))];
+        for (int letters = whim.Range(1, 10); letters > 0; --letters) text += any(first, last);
+        break;
+      }
+      case 8: {
+        constexpr std::u32string_view SPACES = U"\u00A0\u202F\u200B\u2028\t\r\n\u3000 ";
+        text += SPACES[whim.Range(0, int(SPACES.size()))];
+        break;
+      }
+      default: text += unicode::Decode(AWKWARD[whim.Range(0, int(AWKWARD.size()))]); break;
+    }
+  }
+  return unicode::Encode(text);
+}
+
 // What a player of each language types, in the order of the enumeration. Names and titles fit
 // the short box, and lines of poems the long one.
 struct Typed {
@@ -145,8 +209,9 @@ void Player::Choose(const std::vector<DialogueOption*>& options) {
 }
 
 void Player::TypeAnswer(const std::string& key) {
-  const Words words = Ways.awkward ? AWKWARD : WordsFor(key);
-  const std::string text = words[Whim.Range(0, static_cast<int>(words.size()))];
+  const Words words = WordsFor(key);
+  const std::string text =
+      Ways.awkward ? Pasted(Whim) : words[Whim.Range(0, static_cast<int>(words.size()))];
   Hands.Wait(0.6f);
   if (Ways.awkward && Whim.Value() < 0.3f) {
     Hands.Type("   ");
