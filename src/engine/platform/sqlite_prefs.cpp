@@ -239,18 +239,18 @@ void SqlitePrefs::RefreshBackup() {
 PrefValues SqlitePrefs::Load() {
   // The game's keys are short and its values a few hundred bytes at most, so anything far longer
   // was put there by something else, and is passed over rather than held for the whole visit.
-  const SqliteDatabase::Rows passed =
-      _database->Run("SELECT count(*) FROM prefs WHERE length(key) > ?1 OR length(value) > ?2",
-                     {MOST_IN_A_KEY, MOST_IN_A_VALUE});
-  if (passed != SqliteDatabase::Rows{{0}}) {
-    Log::Error("Passed over {} saved values too long to be the game's.",
-               std::get<int>(passed[0][0]));
-  }
   PrefValues values;
+  int loaded = 0;
   for (auto& row : _database->Run("SELECT CAST(key AS TEXT), value FROM prefs "
                                   "WHERE length(key) <= ?1 AND length(value) <= ?2",
                                   {MOST_IN_A_KEY, MOST_IN_A_VALUE})) {
     values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
+    ++loaded;
+  }
+  // Counting the rows reads none of their values.
+  const int stored = std::get<int>(_database->Run("SELECT count(*) FROM prefs").at(0).at(0));
+  if (stored > loaded) {
+    Log::Error("Passed over {} saved values too long to be the game's.", stored - loaded);
   }
   return values;
 }
